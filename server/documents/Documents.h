@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/documents/AccessRules.h"
+#include "server/documents/Commit.h"
+#include "server/store/Store.h"
+
+namespace orvane::server {
+
+/// A document at one moment.
+struct Snapshot {
+    std::string path;
+    Record record;
+
+    /// The keys that the protocol gives it.
+    Json ToJson() const;
+};
+
+/// The documents, under their access rules. Every call blocks on the store.
+class Documents {
+public:
+    Documents(Store& store, const Clock& clock, std::filesystem::path adminsFile)
+        : store_(store), clock_(clock), rules_(std::move(adminsFile)) {}
+
+    /// A document's key in the store, and the topic of its changes.
+    static std::string Key(const std::string& path) { return "doc/" + path; }
+
+    const AccessRules& Rules() const { return rules_; }
+    Result<Snapshot> Get(const std::string& accountId, const std::string& path);
+    /// Returns the documents that changed.
+    Result<std::vector<Snapshot>> Apply(const std::string& accountId, const Commit& commit);
+
+private:
+    Status Apply(const Commit::Write& write, Transaction& records) const;
+
+    Store& store_;
+    const Clock& clock_;
+    AccessRules rules_;
+};
+
+}  // namespace orvane::server

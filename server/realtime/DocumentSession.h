@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+
+#include "server/Services.h"
+#include "server/net/Socket.h"
+
+namespace orvane::server {
+
+/// The "doc." requests of one socket, and its listeners.
+class DocumentSession {
+public:
+    /// `accountId` is the socket's own, and changes with it.
+    DocumentSession(Services& services, Socket& socket, const std::string& accountId)
+        : services_(services), socket_(socket), accountId_(accountId) {}
+
+    void Handle(const std::string& op, Fields& request, Reply reply);
+    void DropForbiddenListeners();
+
+private:
+    struct DocumentListener {
+        std::optional<Subscription> changes;
+        int64_t sentVersion = -1;
+    };
+
+    void Get(const std::string& path, Reply reply);
+    void Apply(const Fields& request, Reply reply);
+    void Listen(const std::string& path, Reply reply);
+    void Forward(const std::string& path, const Payload& event);
+    Status MayRead(const std::string& path) const;
+
+    Services& services_;
+    Socket& socket_;
+    const std::string& accountId_;
+    std::map<std::string, DocumentListener> listeners_;
+};
+
+}  // namespace orvane::server

@@ -1,0 +1,65 @@
+#include "platform/device/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QStandardPaths>
+#include <cstdio>
+
+#include "platform/engine/Log.h"
+
+namespace orvane {
+
+DataFolder::DataFolder(const QString& path) {
+    const QString standard =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/orvane";
+    path_ = QDir(path.isEmpty() ? standard : path).absolutePath();
+    QDir().mkpath(path_);
+    // The kernel drops this lock with the process, so a killed game never leaves a stale one.
+    lock_ = ::open(QFile::encodeName(File("lock")), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (lock_ < 0) {
+        error_ = QString("Cannot use the data folder %1: %2.").arg(path_, qt_error_string(errno));
+    } else if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        error_ = QString("Another game is running on the data folder %1. Close it, or give this "
+                         "one a folder of its own with --data-dir.")
+                     .arg(path_);
+    }
+}
+
+DataFolder::~DataFolder() {
+    if (lock_ >= 0) ::close(lock_);
+}
+
+std::optional<QByteArray> DataFolder::Read(const QString& name) {
+    QFile file(File(name));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+bool DataFolder::Write(const QString& name, const QByteArray& bytes) {
+    const QString draft = name + ".tmp";
+    QFile file(File(draft));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered,
+                  QFile::ReadOwner | QFile::WriteOwner) &&
+        file.write(bytes) == bytes.size() && ::fsync(file.handle()) == 0 && Move(draft, name)) {
+        return true;
+    }
+    Log::Error(QString("Cannot write %1: %2.").arg(File(name), qt_error_string(errno)));
+    file.remove();
+    return false;
+}
+
+bool DataFolder::Move(const QString& from, const QString& to) {
+    if (std::rename(QFile::encodeName(File(from)), QFile::encodeName(File(to))) != 0) return false;
+    // The order of two moves survives a power cut only if the folder is synced between them.
+    const int folder = ::open(QFile::encodeName(path_), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+}  // namespace orvane

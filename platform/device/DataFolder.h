@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace orvane {
+
+/// The folder of everything that the game keeps, held by one running game at a time.
+class DataFolder {
+public:
+    /// Creates and locks the folder; an empty path means the user's standard place.
+    explicit DataFolder(const QString& path);
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+
+    /// Why the folder cannot be used; empty when it can.
+    const QString& Error() const { return error_; }
+
+    static const QString& Path() { return path_; }
+    static QString File(const QString& name) { return path_ + '/' + name; }
+
+    static std::optional<QByteArray> Read(const QString& name);
+    /// Replaces the file, readable by its owner only. A kill, a power cut or a full disk leaves the
+    /// old content or the new, never a mixture.
+    static bool Write(const QString& name, const QByteArray& bytes);
+    /// Puts one file in the place of another, in one step.
+    static bool Move(const QString& from, const QString& to);
+
+private:
+    static inline QString path_;
+    int lock_ = -1;
+    QString error_;
+};
+
+}  // namespace orvane

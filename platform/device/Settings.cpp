@@ -1,0 +1,55 @@
+#include "platform/device/Settings.h"
+
+#include "platform/device/DataFolder.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Log.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kSettingsFile = "settings.json";
+
+Json settings = Json::object();
+Json savedSettings = settings;
+
+const Json& Setting(const QString& key) { return json::Field(settings, key.toStdString()); }
+
+}  // namespace
+
+void Settings::Load() {
+    const auto stored = json::ParseUtf8(DataFolder::Read(kSettingsFile).value_or("{}"));
+    const bool readable = stored && stored->is_object();
+    if (!readable) Log::Error("The settings cannot be read; the defaults are used.");
+    settings = savedSettings = readable ? *stored : Json::object();
+}
+
+bool Settings::Save() {
+    if (settings == savedSettings) return true;
+    if (!DataFolder::Write(kSettingsFile, json::DumpUtf8(settings))) return false;
+    savedSettings = settings;
+    return true;
+}
+
+bool Settings::HasKey(const QString& key) { return !Setting(key).is_null(); }
+
+int Settings::GetInt(const QString& key, int fallback) {
+    return json::AsInt(Setting(key)).value_or(fallback);
+}
+
+double Settings::GetFloat(const QString& key, double fallback) {
+    return json::AsDouble(Setting(key)).value_or(fallback);
+}
+
+QString Settings::GetString(const QString& key, const QString& fallback) {
+    return json::AsText(Setting(key)).value_or(fallback);
+}
+
+void Settings::SetInt(const QString& key, int value) { settings[key.toStdString()] = value; }
+
+void Settings::SetFloat(const QString& key, double value) { settings[key.toStdString()] = value; }
+
+void Settings::SetString(const QString& key, const QString& value) {
+    settings[key.toStdString()] = value;
+}
+
+}  // namespace orvane

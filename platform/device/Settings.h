@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace orvane {
+
+/// The device's plain key-value settings. Changes reach the disk with Save, which also runs when
+/// the app pauses or quits.
+class Settings {
+public:
+    /// Reads the data folder's settings, dropping what is in memory.
+    static void Load();
+    static bool Save();
+
+    static bool HasKey(const QString& key);
+    static int GetInt(const QString& key, int fallback = 0);
+    static double GetFloat(const QString& key, double fallback = 0);
+    static QString GetString(const QString& key, const QString& fallback = {});
+
+    static void SetInt(const QString& key, int value);
+    static void SetFloat(const QString& key, double value);
+    static void SetString(const QString& key, const QString& value);
+};
+
+}  // namespace orvane

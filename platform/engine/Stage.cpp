@@ -1,0 +1,87 @@
+#include "platform/engine/Stage.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+
+#include "platform/engine/Display.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Loop.h"
+
+namespace orvane {
+namespace {
+
+/// Breadth first, so that the canvases near the root are found without a walk through the screens.
+QQuickItem* FindByName(QQuickItem* root, const QString& name) {
+    QList<QQuickItem*> queue{root};
+    for (qsizetype next = 0; next < queue.size(); ++next) {
+        QQuickItem* item = queue[next];
+        if (!IsAlive(item)) continue;
+        if (item->objectName() == name) return item;
+        queue.append(item->childItems());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Stage::Stage(QQuickWindow& window) : window_(window) {
+    Q_ASSERT(!current_);
+    current_ = this;
+
+    QFont font;
+    font.setFamilies({"Quicksand", "Noto Color Emoji"});
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QGuiApplication::setFont(font);
+    qml_.addImportPath("qrc:/imports");
+
+    window.setColor(Qt::black);
+    window.installEventFilter(this);
+    canvas_->setParentItem(window.contentItem());
+    canvas_->setTransformOrigin(QQuickItem::TopLeft);
+    canvas_->setClip(true);
+    FitCanvas();
+    connect(&window, &QWindow::widthChanged, this, &Stage::FitCanvas);
+    connect(&window, &QWindow::heightChanged, this, &Stage::FitCanvas);
+
+    persistent_ = AddLayer(Canvas(), "Persistent");
+    sceneLayer_ = AddLayer(Canvas(), "Scenes");
+    AddLayer(Canvas(), kLiveCanvas);
+    AddLayer(Canvas(), kSystemCanvas);
+}
+
+Stage::~Stage() {
+    Loop::Clear();
+    canvas_.reset();
+    current_ = nullptr;
+}
+
+QQuickItem* Stage::Find(const QString& name) { return FindByName(Canvas(), name); }
+
+QQuickItem* Stage::AddLayer(QQuickItem* parent, const QString& name) {
+    auto* layer = new QQuickItem(parent);
+    layer->setObjectName(name);
+    const auto fill = [layer, parent] { layer->setSize(parent->size()); };
+    fill();
+    connect(parent, &QQuickItem::widthChanged, layer, fill);
+    connect(parent, &QQuickItem::heightChanged, layer, fill);
+    return layer;
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+    Input::Observe(*event);
+    return false;
+}
+
+void Stage::FitCanvas() {
+    const QSizeF window = window_.size().expandedTo({1, 1});
+    const double height =
+        std::clamp(kWidth * window.height() / window.width(), kLeastHeight, kGreatestHeight);
+    const double scale = std::min(window.width() / kWidth, window.height() / height);
+    canvas_->setSize({kWidth, height});
+    canvas_->setScale(scale);
+    canvas_->setX(std::round((window.width() - kWidth * scale) / 2));
+    canvas_->setY(std::round((window.height() - height * scale) / 2));
+    Display::Get().pixelScale = scale * window_.devicePixelRatio();
+}
+
+}  // namespace orvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orvane {
+
+/// Which of the two times a wait or a tween follows.
+enum class Clock { Game, Real };
+
+/// The time as the game sees it, in seconds. It moves only between frames.
+class Time {
+public:
+    /// Speed of game time: 0 while the match is paused.
+    static inline double Scale = 1;
+
+    static double Now(Clock clock = Clock::Game) { return clock == Clock::Game ? game_ : real_; }
+    /// Real time since start-up, whatever the scale.
+    static double Real() { return real_; }
+    /// Game time that this frame covers.
+    static double Delta() { return delta_; }
+    static double RealDelta() { return realDelta_; }
+    static std::int64_t Frame() { return frame_; }
+
+    /// The device's own calendar clock, in milliseconds since 1970 UTC. Its owner can set it, so
+    /// nothing of value may depend on it.
+    static std::int64_t DeviceMillis();
+    static void ShiftDeviceClock(std::int64_t millis) { deviceShift_ += millis; }
+
+private:
+    friend class Loop;
+    static void Advance(double realSeconds);
+
+    static inline double game_ = 0, real_ = 0, delta_ = 0, realDelta_ = 0;
+    static inline std::int64_t frame_ = 0, deviceShift_ = 0;
+};
+
+}  // namespace orvane

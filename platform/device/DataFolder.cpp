@@ -22,8 +22,9 @@ DataFolder::DataFolder(const QString& path) {
     if (lock_ < 0) {
         error_ = QString("Cannot use the data folder %1: %2.").arg(path_, qt_error_string(errno));
     } else if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
-        error_ = QString("Another game is running on the data folder %1. Close it, or give this "
-                         "one a folder of its own with --data-dir.")
+        error_ = QString(
+                     "Another game is running on the data folder %1. Close it, or give this "
+                     "one a folder of its own with --data-dir.")
                      .arg(path_);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+
+#include <QQuickItem>
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Properties.h"

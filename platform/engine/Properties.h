@@ -9,11 +9,11 @@
 
 /// A value that the code sets (`title = "Hi"`) and the template shows (`text: root.title`), or a
 /// setting that the template gives. An initial value may follow the name.
-#define STATE(Type, name, ...)                                                                \
-    Q_PROPERTY(Type name READ name##Value WRITE name##Assign NOTIFY name##Changed)            \
-    Q_SIGNAL void name##Changed();                                                            \
-    Type name##Value() const { return name; }                                                 \
-    void name##Assign(const Type& assigned) { name = assigned; }                              \
+#define STATE(Type, name, ...)                                                              \
+    Q_PROPERTY(Type name READ name##Value WRITE name##Assign NOTIFY name##Changed)          \
+    Q_SIGNAL void name##Changed();                                                          \
+    Type name##Value() const { return name; }                                               \
+    void name##Assign(const Type& assigned) { name = assigned; }                            \
     ::orvane::State<Type> name{this, &std::remove_pointer_t<decltype(this)>::name##Changed, \
                                Type(__VA_ARGS__)};
 

@@ -44,8 +44,8 @@ public:
     public:
         promise_type() = default;
         template <class Self, class... Args>
-            requires std::derived_from<std::remove_cvref_t<Self>, QObject>
-        promise_type(Self&& self, Args&&...)
+        requires std::derived_from<std::remove_cvref_t<Self>, QObject> promise_type(Self&& self,
+                                                                                    Args&&...)
             : self_(const_cast<QObject*>(static_cast<const QObject*>(&self))), hasSelf_(true) {}
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -1,0 +1,37 @@
+#include "app/Game.h"
+
+#include <QResource>
+
+#include "app/Services.h"
+#include "platform/device/Settings.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Scenes.h"
+
+extern "C" const uchar kOrvaneResources[];
+
+namespace orvane {
+
+Game::Game(QQuickWindow& window, const GameOptions& options)
+    : options_(options), dataFolder_(options.dataDir), stage_(window) {
+    if (!dataFolder_.Error().isEmpty()) ExitWithError(dataFolder_.Error());
+    QResource::registerResource(kOrvaneResources);
+    Settings::Load();
+    Scenes::SetBuildList({"loader", "menu", "game2", "game4"});
+}
+
+void Game::Launch() {
+    CreateServices(Stage::Persistent());
+    Scenes::Load(0);
+}
+
+void Game::Pause(bool paused) {
+    Loop::Pause(paused);
+    Settings::Save();
+}
+
+void Game::Quit() {
+    Loop::Quit();
+    Settings::Save();
+}
+
+}  // namespace orvane

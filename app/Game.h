@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/GameOptions.h"
+#include "platform/device/DataFolder.h"
+#include "platform/engine/Stage.h"
+
+namespace orvane {
+
+/// The whole game in a window. Whoever owns it runs the frames (Loop::RunFrame).
+class Game {
+public:
+    /// Ends the program with a message when the data folder cannot be used.
+    Game(QQuickWindow& window, const GameOptions& options);
+
+    /// Creates the long-lived components and loads the first scene.
+    void Launch();
+    void Pause(bool paused);
+    void Quit();
+
+private:
+    GameOptions options_;
+    DataFolder dataFolder_;
+    Stage stage_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,33 @@
+#include "app/GameOptions.h"
+
+#include <QUrl>
+#include <cstdio>
+
+namespace orvane {
+
+GameOptions GameOptions::Parse(QCommandLineParser& parser) {
+    parser.addHelpOption();
+    parser.addOption({"server", "Play on this server instead of a private one.", "URL"});
+    parser.addOption({"data-dir", "Keep saves and settings in this folder.", "DIR"});
+    parser.addPositionalArgument("LINK", "An invitation link to open.", "[LINK]");
+    parser.process(*QCoreApplication::instance());
+
+    if (parser.positionalArguments().size() > 1) ExitWithError("Give at most one link.");
+    const QUrl server(parser.value("server"), QUrl::StrictMode);
+    const bool isWebAddress = server.isValid() && !server.host().isEmpty() &&
+                              (server.scheme() == "http" || server.scheme() == "https");
+    if (parser.isSet("server") && !isWebAddress) {
+        ExitWithError("--server takes an address such as http://host:port.");
+    }
+    return {.server = parser.value("server"),
+            .dataDir = parser.value("data-dir"),
+            .link = parser.positionalArguments().value(0)};
+}
+
+void ExitWithError(const QString& message) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(message));
+    std::_Exit(1);
+}
+
+}  // namespace orvane

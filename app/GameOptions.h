@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCommandLineParser>
+
+namespace orvane {
+
+/// What the command line tells the game.
+struct GameOptions {
+    /// Empty: the game runs a server of its own.
+    QString server;
+    /// Empty: the user's standard data folder.
+    QString dataDir;
+    /// The invitation link that the game was opened with, if any.
+    QString link;
+
+    /// Adds the game's options to the parser and reads the command line. For --help, or with a
+    /// message for a bad option, it ends the program.
+    static GameOptions Parse(QCommandLineParser& parser);
+};
+
+/// Reports why the program cannot start, and ends it.
+[[noreturn]] void ExitWithError(const QString& message);
+
+}  // namespace orvane

@@ -1,0 +1,15 @@
+#include <QGuiApplication>
+
+#include "app/window/GameWindow.h"
+#include "app/window/QuitSignals.h"
+
+int main(int argc, char** argv) {
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("orvane");
+    QGuiApplication::setDesktopFileName("orvane");
+    orvane::QuitOnSignals();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Orvane, a ten-card rummy.");
+    return orvane::GameWindow(orvane::GameOptions::Parse(parser)).Run();
+}

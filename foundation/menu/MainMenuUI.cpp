@@ -1,0 +1,72 @@
+#include "foundation/menu/MainMenuUI.h"
+
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/sound/SoundController.h"
+
+namespace orvane {
+
+MainMenuUI* MainMenuUI::ShowUI() {
+    MainMenuUI* menu = InstantiateOnce("Prefabs/UI/MainMenu");
+    menu->SetActive(true);
+    return menu;
+}
+
+void MainMenuUI::Awake() {
+    Instance = this;
+    version = "v 1.3.7";
+    ScreenManager::Instance->OnEmptied.Subscribe(this, &MainMenuUI::OnEnable);
+}
+
+void MainMenuUI::Start() {
+    SoundController::PlaySound("SlideIn");
+    // PENDING(GameController): VoiceOver = the setting "VoiceOver", default "_Male"
+
+    // PENDING(TitleBarUI): ShowUI
+
+    // PENDING(MultiplayerHandler): CheckForRejoin
+
+    // PENDING(ChallengeUI): CheckForChallenge
+
+    // PENDING(AdController): ShowBanner
+
+    // PENDING(RemoteConfigHandler): Fetch
+
+    // PENDING(LiveChatHandler): activate its object
+
+    // PENDING(GameRulesManager): IsPlayingWithFriend = false
+
+    // PENDING(NewsUpdateHandler): DontShowNewsYet = false
+
+    // PENDING(MapHandler): PlayingLocation = none
+
+    // PENDING(CloudPublicRoomHandler): EndRoomPlaying, subscribe to OnRoomDataChanged,
+    // CheckForRoomData
+}
+
+void MainMenuUI::Update() {
+    ScreenManager::Instance->RemoveNullScreens();
+    covered = ScreenManager::Instance->GetScreensCount() > 0;
+    giftTimer = dailyTimerLeft.Text("");
+    leaderboardTimer = leaderboardTimerLeft.Text("");
+    // PENDING(DailyTaskController): taskAlert = IsAnyTaskCompleted
+}
+
+void MainMenuUI::OnButtonPressed(const QString& name) {
+    if (name == "SinglePlayer") ChooseSinglePlayerMatch();
+
+    // PENDING(MultiplayerModeSelection): "MultiPlayer"
+
+    // PENDING(EventsUI): "Events", "Gift", "Map", "DailyTasks", "Vip"
+
+    // PENDING(PublicRoomJoinedUI): "PublicRoom"
+
+    // PENDING(LeaderboardUI): "Leaderboard"
+
+    // PENDING(NewsUpdateHandler): "News"
+
+    // PENDING(OptionsUI): "Options"
+
+    // PENDING(DynamicLinkHandler): "Share"
+}
+
+}  // namespace orvane

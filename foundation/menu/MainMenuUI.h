@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foundation/screens/BaseUI.h"
+#include "foundation/widgets/Countdown.h"
+
+namespace orvane {
+
+/// The hub of the app. It lies under every stacked screen, opens them, runs the daily checks and
+/// loads the game scene for every match that starts from the menu.
+class MainMenuUI : public BASE_UI(MainMenuUI) {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    STATE(QString, giftTimer)
+    STATE(QString, leaderboardTimer)
+    STATE(QString, version)
+    STATE(bool, taskAlert)
+    /// Stacked screens are open; the menu then keeps from showing through their fades.
+    STATE(bool, covered)
+    FIELD_LIST(QQuickItem, loaders)
+
+    static MainMenuUI* ShowUI();
+
+    void OnButtonPressed(const QString& name) override;
+
+    /// Starts the match that the static match settings describe.
+    void LoadMultiplayerScene();
+    /// The time until the next server day, as the daily tasks show it.
+    QString GetDailyTimerLeft() const { return dailyTimerLeft.Text(); }
+
+    // PENDING(MultiplayerModeSelection): HandleMultiplayerMode(mode)
+
+    // PENDING(EventsHandler): PlayChallenge(info)
+
+    // PENDING(CloudPublicRoomHandler): ReceivedPublicRoomData, CheckForRoomData, the badge's fields
+
+protected:
+    void Awake() override;
+    void OnEnable() override { StartRoutine(CheckForDailyBonusDelayed()); }
+    void Start() override;
+    void Update() override;
+
+private:
+    // MainMenuDaily.cpp
+    Routine CheckForDailyBonusDelayed();
+    void CheckForDailyBonus();
+    void SetCountdowns();
+
+    // MainMenuMatches.cpp
+    void ChooseSinglePlayerMatch();
+    Routine LoadGameScene();
+    /// While loading, the indicators take the place of the title bar.
+    void ShowLoading(bool loading);
+
+    Countdown dailyTimerLeft;
+    Countdown leaderboardTimerLeft;
+    bool isCheckingBonus = false;
+    RoutineHandle loadingScene_;
+};
+
+}  // namespace orvane

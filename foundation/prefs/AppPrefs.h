@@ -1,0 +1,49 @@
+#pragma once
+
+#include "foundation/prefs/PrefsFormat.h"
+
+namespace orvane {
+
+/// The typed store of the player's saved data. It loads at its first use; changes reach the file
+/// only with Flush.
+class AppPrefs {
+public:
+    static void SetString(const QString& key, const QString& value) { SetObject(key, value); }
+    static void SetInt(const QString& key, int value) { SetObject(key, value); }
+    static void SetFloat(const QString& key, float value) { SetObject(key, value); }
+    static void SetBool(const QString& key, bool value) { SetObject(key, value); }
+    static void SetObject(const QString& key, const PrefValue& value);
+
+    // A value of another type is converted. Without a default an absent text is the null text.
+    static bool HasKey(const QString& key) { return Entries().contains(key); }
+    static QString GetString(const QString& key, const QString& defaultValue = {});
+    static int GetInt(const QString& key, int defaultValue = 0);
+    static float GetFloat(const QString& key, float defaultValue = 0);
+    static double GetDouble(const QString& key, double defaultValue = 0);
+    static bool GetBool(const QString& key, bool defaultValue = false);
+    static PrefValue GetObject(const QString& key,
+                               const PrefValue& defaultValue = std::monostate());
+
+    // A removal alone does not make Flush write.
+    static void DeleteKey(const QString& key) { Entries().remove(key); }
+    static void DeleteAll() { Entries().clear(); }
+
+    static QString GetAllData() { return prefs_format::ToPlainText(Entries()); }
+    static void ReplaceAllData(const QString& data);
+
+    /// Writes the file if anything was set since loading. Whenever it is cut short, the next start
+    /// finds either the old save or the new one. False when the new one could not be stored.
+    static bool Flush();
+    static bool Save() { return Flush(); }
+
+    /// Forgets what is in memory, so that the next use reads the file as a new start would.
+    static void Unload();
+
+private:
+    static PrefTable& Entries();
+
+    static inline std::optional<PrefTable> entries_;
+    static inline bool hashTableChanged = false;
+};
+
+}  // namespace orvane

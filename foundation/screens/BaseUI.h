@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/engine/RowTemplate.h"
+#include "platform/engine/Stage.h"
+
+// moc cannot see through class templates, so it is shown their plain base:
+//     class TitleBarUI : public BASE_UI(TitleBarUI) { Q_OBJECT QML_ELEMENT ... };
+#ifdef Q_MOC_RUN
+#define BASE_UI(Screen) orvane::ScreenBase
+#else
+#define BASE_UI(Screen) ::orvane::BaseUI<Screen>
+#endif
+
+namespace orvane {
+
+/// What every screen and pop-up has, whatever its class.
+class ScreenBase : public Component {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    bool IsClosed() const { return IsDestroyed(); }
+    /// A wait that is over once the screen is gone.
+    Wait WaitTillClose();
+
+    /// Presses end here: they never reach a screen around this one.
+    void OnButtonPressed(const QString&) override {}
+    /// Plays the click.
+    void OnButtonDown() override;
+
+    /// A new row of a list.
+    template <class Row = QQuickItem>
+    static Row* GetClonedSibling(RowTemplate* itemRef) {
+        return itemRef->Clone<Row>();
+    }
+
+protected:
+    /// Null when the template or the canvas is missing.
+    static QQuickItem* CreateOnCanvas(const QString& ui, const QString& canvasObject);
+    Routine KeepOnTop();
+};
+
+/// The base of the screen class T.
+template <class T>
+class BaseUI : public ScreenBase {
+public:
+    /// The screen of this class that was opened last, while it lives.
+    static inline Ref<T> Instance;
+
+    /// Keeps the screen above its siblings until it closes.
+    T* RemainAtTop() {
+        StartRoutine(KeepOnTop());
+        return static_cast<T*>(this);
+    }
+
+protected:
+    /// Always creates a new screen.
+    static T* InstantiateTemplate(const QString& ui, const QString& canvasObject = kRootCanvas) {
+        if (T* screen = dynamic_cast<T*>(CreateOnCanvas(ui, canvasObject))) Instance = screen;
+        return Instance;
+    }
+
+    /// The live screen, or else a new one.
+    static T* InstantiateOnce(const QString& ui, const QString& canvasObject = kRootCanvas) {
+        return Instance ? Instance.get() : InstantiateTemplate(ui, canvasObject);
+    }
+};
+
+}  // namespace orvane

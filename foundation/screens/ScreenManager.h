@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/screens/IAnimatedScreen.h"
+#include "platform/engine/Component.h"
+
+namespace orvane {
+
+/// The stack of full screens, of which only the top one is shown. Its routines run on the manager,
+/// so a screen's destruction never cuts one short.
+class ScreenManager : public Component {
+public:
+    static inline Ref<ScreenManager> Instance;
+
+    void AddScreen(Component* screen) { StartRoutine(ShowAnimatedScreen(screen)); }
+    void RemoveScreen(Component* screen) { StartRoutine(RemoveScreen(screen, false)); }
+    void RemoveAllScreen() { StartRoutine(RemoveScreen(nullptr, true)); }
+
+    Routine ShowAnimatedScreen(Ref<Component> screen);
+    Routine RemoveScreen(Ref<Component> screen, bool isAll);
+    Routine ShowOrHideLastScreen(bool isShow);
+    Routine ShowOrHideScreen(Ref<Component> screen, bool isShow);
+    static Routine FadeScreen(Ref<QQuickItem> group, double from, double to);
+
+    static IAnimatedScreen* GetAnimatedScreen(Component* screen);
+    void RemoveNullScreens();
+    int GetScreensCount() const { return static_cast<int>(screens.size()); }
+
+    /// Raised when a removal leaves the stack empty.
+    Event<> OnEmptied;
+
+protected:
+    void Awake() override { Instance = this; }
+
+private:
+    Component* Top() const { return screens.isEmpty() ? nullptr : screens.last().get(); }
+
+    QList<Ref<Component>> screens;
+};
+
+}  // namespace orvane

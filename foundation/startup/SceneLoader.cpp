@@ -1,0 +1,18 @@
+#include "foundation/startup/SceneLoader.h"
+
+#include "foundation/backend/ServerHandler.h"
+#include "foundation/sound/SoundController.h"
+#include "platform/device/Settings.h"
+#include "platform/engine/Scenes.h"
+
+namespace orvane {
+
+Routine SceneLoader::LoadMenu() {
+    // PENDING(KeepAwake): keep the screen from sleeping (lead)
+    AWAIT(Seconds(0.1));
+    AWAIT(ServerHandler::Instance->StartRoutine(ServerHandler::Instance->CheckLogin()));
+    Scenes::Load(1);
+    SoundController::PlayMusic(Settings::GetString("MusicTrack", "Retro"));
+}
+
+}  // namespace orvane

@@ -1,0 +1,9 @@
+import QtQuick
+import Orvane
+
+// Dims what is below it and keeps it from being touched.
+PointerArea {
+    anchors.fill: parent
+
+    Rectangle { anchors.fill: parent; color: Theme.shade }
+}

@@ -1,0 +1,6 @@
+import Orvane
+
+PopupFrame {
+    yesText: "YES"
+    noText: "NO"
+}

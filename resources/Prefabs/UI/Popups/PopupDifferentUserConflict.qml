@@ -1,0 +1,9 @@
+import Orvane
+
+PopupFrame {
+    titleText: "ANOTHER ACCOUNT"
+    messageText: "This device has unsaved progress of another account. Loading this account replaces it; signing out keeps it."
+    emoji: "👥"
+    yesText: "LOAD ACCOUNT"
+    noText: "SIGN OUT"
+}

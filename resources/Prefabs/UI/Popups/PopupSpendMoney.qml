@@ -1,0 +1,7 @@
+import Orvane
+
+PopupFrame {
+    titleText: "ARE YOU SURE?"
+    yesText: "YES"
+    noText: "NO"
+}

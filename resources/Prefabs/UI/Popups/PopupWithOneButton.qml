@@ -1,0 +1,5 @@
+import Orvane
+
+PopupFrame {
+    yesText: "OK"
+}

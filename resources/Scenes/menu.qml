@@ -1,0 +1,9 @@
+import QtQuick
+import Orvane
+import "../Prefabs/UI"
+
+Ground {
+    anchors.fill: parent
+
+    MainMenu {}
+}

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/Device.h"
+
+namespace orvane::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Startup, TheLoaderLeadsToTheMenuWhichOffersTheRulesOnlyOnce) {
+    Device phone;
+    EXPECT_EQ(phone.Look().scene, "loader");
+    phone.WaitForText("Would you like to learn how to play?");
+    EXPECT_EQ(phone.Look().scene, "menu");
+    EXPECT_FALSE(phone.CanTap("SinglePlayer"));
+    phone.Press("No");
+    EXPECT_TRUE(phone.CanTap("SinglePlayer"));
+
+    phone.Restart();
+    phone.WaitForScreen("MainMenuUI");
+    phone.Advance(1);
+    EXPECT_FALSE(phone.Shows("LEARN?"));
+}
+
+TEST(Startup, ABadOptionOrABusyFolderIsRefusedWithItsReason) {
+    Device first;
+    first.Look();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--data-dir", first.DataDir().Path()}, "Another game is running"},
+        {{"--data-dir", "/dev/null/below"}, "Cannot use the data folder"},
+        {{"--server", "nonsense"}, "--server takes an address"},
+        {{"--size", "wide"}, "--size takes"},
+    };
+    for (auto [command, reason] : cases) {
+        command.insert(command.begin(), ProgramPath("orvane-device"));
+        Process second(command, {.captureErrors = true});
+        EXPECT_THAT(second.ReadAll(), HasSubstr(reason));
+        EXPECT_EQ(second.Wait(), 1);
+    }
+}
+
+TEST(Startup, TheDeviceAnswersNonsenseWithAnErrorAndGoesOn) {
+    Device phone;
+    for (const char* line : {"", "[", "7", R"({"do":"fly"})", R"({"do":"advance","seconds":-1})",
+                             R"({"do":"tap","name":"Nothing"})", R"({"do":"drag","path":[1]})"}) {
+        phone.Running().WriteLine(line);
+        EXPECT_THAT(phone.Running().ReadLine().value(), HasSubstr(R"({"ok":false,"error":)"))
+            << line;
+    }
+    phone.ReachMenu();
+}
+
+}  // namespace
+}  // namespace orvane::test

@@ -1,0 +1,183 @@
+#include "tools/device/VirtualDevice.h"
+
+#include <QCoreApplication>
+#include <map>
+
+#include "foundation/PseudoRandom.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Scenes.h"
+#include "tools/device/GameState.h"
+#include "tools/device/Inspector.h"
+#include "tools/device/QmlWatch.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kLongestAdvance = 24 * 3600;
+// The virtual clock waits this long for an answer, so that a slow machine causes no time-outs.
+constexpr int kNetworkPatienceMilliseconds = 10'000;
+
+Json Succeeded() { return Json::object(); }
+Json Failed(const QString& why) { return {{"error", why}}; }
+Json Malformed() { return Failed("a key of the command is missing or malformed"); }
+
+}  // namespace
+
+VirtualDevice::VirtualDevice(const Options& options)
+    : screen_(options.size), game_(screen_.Window(), options.game) {
+    qml_watch::Install();
+    if (options.seed) {
+        Random::Seed(*options.seed);
+        PseudoRandom::Seed = *options.seed;
+    }
+}
+
+void VirtualDevice::Launch() {
+    game_.Launch();
+    RunFrame();
+}
+
+Json VirtualDevice::Handle(const Json& command) {
+    Json result = Dispatch(command);
+    if (const QStringList warnings = qml_watch::Take(); !warnings.isEmpty()) {
+        result = Failed("QML warning: " + warnings.join('\n'));
+    }
+    Json answer{{"ok", !result.contains("error")}};
+    answer.update(result);
+    return answer;
+}
+
+Json VirtualDevice::Dispatch(const Json& command) {
+    static const std::map<QString, Json (VirtualDevice::*)(JsonReader&)> kCommands{
+        {"advance", &VirtualDevice::Advance}, {"tap", &VirtualDevice::Tap},
+        {"drag", &VirtualDevice::Drag},       {"type", &VirtualDevice::Type},
+        {"look", &VirtualDevice::Look},       {"shot", &VirtualDevice::Shot},
+        {"clock", &VirtualDevice::Clock},     {"state", &VirtualDevice::State},
+        {"pause", &VirtualDevice::Pause},     {"resume", &VirtualDevice::Resume},
+        {"quit", &VirtualDevice::Quit},
+    };
+    JsonReader in(command);
+    const auto handler = kCommands.find(in.Text("do"));
+    if (handler == kCommands.end()) return Failed("unknown command");
+    return (this->*handler->second)(in);
+}
+
+Json VirtualDevice::Advance(JsonReader& in) {
+    const double seconds = in.Double("seconds");
+    if (!in.Ok() || seconds < 0 || seconds > kLongestAdvance) return Malformed();
+    Settle();
+    for (int frames = qRound(seconds / kFrameSeconds); frames > 0; --frames) RunFrame();
+    return Succeeded();
+}
+
+Json VirtualDevice::Tap(JsonReader& in) { return Touch(in, {}); }
+
+Json VirtualDevice::Drag(JsonReader& in) {
+    QList<QPointF> path;
+    for (const Json& step : in.List("path")) {
+        if (!step.is_array() || step.size() != 2) return Malformed();
+        const auto dx = json::AsDouble(step[0]), dy = json::AsDouble(step[1]);
+        if (!dx || !dy) return Malformed();
+        path.append({*dx, *dy});
+    }
+    return Touch(in, path);
+}
+
+Json VirtualDevice::Type(JsonReader& in) {
+    const QString text = in.Text("text");
+    if (Json tapped = Tap(in); tapped.contains("error")) return tapped;
+    const QQuickItem* editor = screen_.Window().activeFocusItem();
+    if (!editor || !editor->inherits("QQuickTextInput")) return Failed("that is no input field");
+    screen_.SendKey(Qt::Key_A, {}, Qt::ControlModifier);
+    screen_.SendKey(Qt::Key_Backspace, {});
+    for (const char32_t character : text.toUcs4()) {
+        const int key = character == '\n' ? Qt::Key_Return : Qt::Key_unknown;
+        screen_.SendKey(key, QString::fromUcs4(&character, 1));
+    }
+    RunFrame();
+    return Succeeded();
+}
+
+Json VirtualDevice::Look(JsonReader&) {
+    QStringList controls;
+    for (PointerArea* control : inspector::VisibleControls()) {
+        if (inspector::CanBeTapped(control)) controls.append(control->objectName());
+    }
+    return {{"scene", Scenes::ActiveName()},
+            {"screens", inspector::Screens()},
+            {"texts", inspector::Texts()},
+            {"controls", controls}};
+}
+
+Json VirtualDevice::Shot(JsonReader& in) {
+    const QString path = in.Text("path");
+    if (!in.Ok()) return Malformed();
+    return screen_.Draw().save(path, "PNG") ? Succeeded() : Failed("cannot write " + path);
+}
+
+Json VirtualDevice::Clock(JsonReader& in) {
+    const int seconds = in.Int("seconds");
+    if (!in.Ok()) return Malformed();
+    Time::ShiftDeviceClock(seconds * 1000LL);
+    return Succeeded();
+}
+
+Json VirtualDevice::State(JsonReader&) { return DescribeGameState(); }
+
+Json VirtualDevice::Pause(JsonReader&) {
+    game_.Pause(true);
+    return Succeeded();
+}
+
+Json VirtualDevice::Resume(JsonReader&) {
+    game_.Pause(false);
+    return Succeeded();
+}
+
+Json VirtualDevice::Quit(JsonReader&) {
+    if (!std::exchange(hasQuit_, true)) game_.Quit();
+    return Succeeded();
+}
+
+Json VirtualDevice::Touch(JsonReader& in, const QList<QPointF>& path) {
+    const QString name = in.Text("name");
+    const int index = in.IntOr("index", -1);
+    if (!in.Ok()) return Malformed();
+
+    QList<PointerArea*> controls = inspector::VisibleControls();
+    controls.removeIf([&](const PointerArea* control) { return control->objectName() != name; });
+    if (controls.isEmpty()) return Failed(name + " is absent");
+    controls.removeIf(std::not_fn(inspector::CanBeTapped));
+    PointerArea* control = controls.value(index < 0 ? controls.size() - 1 : index);
+    if (control) inspector::ScrollIntoView(control);
+    const auto start = control ? inspector::TouchPoint(control) : std::nullopt;
+    if (!start) return Failed(name + " is disabled or covered");
+
+    QPointF point = *start;
+    screen_.SendMouse(QEvent::MouseButtonPress, point);
+    // A tap is over before anything can slide out from under it.
+    for (const QPointF& offset : path) {
+        RunFrame();
+        point = *start + offset * Stage::Canvas()->scale();
+        screen_.SendMouse(QEvent::MouseMove, point);
+    }
+    if (!path.isEmpty()) RunFrame();
+    screen_.SendMouse(QEvent::MouseButtonRelease, point);
+    RunFrame();
+    return Succeeded();
+}
+
+void VirtualDevice::Settle() {
+    QCoreApplication::processEvents();
+    Loop::OnSettle();
+}
+
+void VirtualDevice::RunFrame() {
+    Loop::WaitWhileBusy(kNetworkPatienceMilliseconds);
+    Loop::RunFrame(kFrameSeconds);
+    screen_.AdvanceTo(Time::Real());
+}
+
+}  // namespace orvane

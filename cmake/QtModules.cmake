@@ -9,9 +9,15 @@ target_link_libraries(orvane_qt INTERFACE
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch.cpp CONTENT "")
 add_library(orvane_pch OBJECT ${PROJECT_BINARY_DIR}/pch.cpp)
 target_link_libraries(orvane_pch PRIVATE orvane_qt)
-target_precompile_headers(orvane_pch PRIVATE
+set(precompiled
     <QQuickItem> <QQmlComponent> <QQmlContext> <QQmlEngine> <QDateTime> <coroutine> <random>
     <nlohmann/json.hpp>)
+target_precompile_headers(orvane_pch PRIVATE ${precompiled})
+# g++ crashes on a precompiled header from another checkout, so it stays out of the compiler cache.
+# The cache knows it by what went into it instead, and so still shares the files that use it.
+set_target_properties(orvane_pch PROPERTIES CXX_COMPILER_LAUNCHER "")
+file(WRITE ${PROJECT_BINARY_DIR}/CMakeFiles/orvane_pch.dir/cmake_pch.hxx.gch.sum
+    "${precompiled} ${Qt6_VERSION} ${nlohmann_json_VERSION}")
 
 function(orvane_use_qt target)
     target_link_libraries(${target} PUBLIC orvane_qt)

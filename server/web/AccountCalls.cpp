@@ -52,6 +52,7 @@ void AccountCalls::AddTo(Calls& calls) {
     add("/v1/accounts/sign-out", &AccountCalls::SignOut);
     add("/v1/accounts/delete", &AccountCalls::Delete);
     add("/v1/accounts/forgot-password", &AccountCalls::ForgotPassword);
+    if (!services_.options.sandboxIdentity) return;
     add("/v1/sandbox/sign-in", &AccountCalls::SandboxSignIn);
     add("/v1/sandbox/friends", &AccountCalls::SandboxFriends);
 }

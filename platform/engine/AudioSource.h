@@ -29,6 +29,8 @@ public:
     void Play(const QString& clip);
     void Stop();
     bool IsPlaying() const;
+    /// The device took the last clip, and has not given its channel to another source since.
+    bool HoldsChannel() const;
     const QString& Clip() const { return clip_; }
 
     double Volume() const { return volume_; }
@@ -36,7 +38,6 @@ public:
     void SetMute(bool mute);
 
 private:
-    bool HoldsChannel() const;
     void ApplyVolume() const;
 
     Kind kind_;

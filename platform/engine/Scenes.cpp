@@ -34,6 +34,7 @@ void Scenes::LoadWanted() {
     QQuickItem* content = Stage::AddLayer(root_, "Content");
     Stage::AddLayer(root_, kRootCanvas);
     const bool created = Instantiate("Scenes/" + ActiveName(), content) != nullptr;
+    Log::Info("Scene " + ActiveName());
     OnSceneLoaded();
     loaded.Resolve(created);
 }

@@ -2,13 +2,14 @@
 
 #include "foundation/backend/ServerHandler.h"
 #include "foundation/sound/SoundController.h"
+#include "platform/device/KeepAwake.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Scenes.h"
 
 namespace orvane {
 
 Routine SceneLoader::LoadMenu() {
-    // PENDING(KeepAwake): keep the screen from sleeping (lead)
+    KeepScreenAwake();
     AWAIT(Seconds(0.1));
     AWAIT(ServerHandler::Instance->StartRoutine(ServerHandler::Instance->CheckLogin()));
     Scenes::Load(1);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <concepts>
 #include <coroutine>
 #include <memory>
+#include <type_traits>
 
 #include "platform/engine/Task.h"
 #include "platform/engine/Time.h"
@@ -43,10 +43,15 @@ public:
     class promise_type {
     public:
         promise_type() = default;
-        template <class Self, class... Args>
-        requires std::derived_from<std::remove_cvref_t<Self>, QObject> promise_type(Self&& self,
-                                                                                    Args&&...)
-            : self_(const_cast<QObject*>(static_cast<const QObject*>(&self))), hasSelf_(true) {}
+        // Sees the routine's object, if it has one. g++ 12 passes that only to an unconstrained
+        // forwarding reference.
+        template <class First, class... Rest>
+        promise_type(First&& first, Rest&&...) {
+            if constexpr (std::is_convertible_v<decltype(&first), const QObject*>) {
+                self_ = const_cast<QObject*>(static_cast<const QObject*>(&first));
+                hasSelf_ = true;
+            }
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }

@@ -98,7 +98,8 @@ TEST_F(Prefs, AKillAtAnyStepOfASaveLeavesTheOldOrTheNew) {
 }
 
 TEST_F(Prefs, ADiskThatFillsUpAtAnyByteKeepsTheOldSave) {
-    Settings::SetString("Padding", QString(20, 'x'));  // So that either file can be the one to fail.
+    Settings::SetString("Padding",
+                        QString(20, 'x'));  // So that either file can be the one to fail.
     Save(5);
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit unlimited;

@@ -20,7 +20,9 @@ struct Screens : GameTest {
         ScreenManager::Instance->OnEmptied.Subscribe(Stage::Persistent(), [this] { ++emptied; });
     }
     static Ref<BlankScreen> Open() { return AddComponent<BlankScreen>(Stage::Find(kRootCanvas)); }
-    static bool IsShown(BlankScreen* screen) { return screen->IsActive() && screen->opacity() == 1; }
+    static bool IsShown(BlankScreen* screen) {
+        return screen->IsActive() && screen->opacity() == 1;
+    }
 
     int emptied = 0;
 };

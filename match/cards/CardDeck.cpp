@@ -1,0 +1,68 @@
+#include "match/cards/CardDeck.h"
+
+#include "foundation/PseudoRandom.h"
+#include "match/flow/GameRulesManager.h"
+#include "platform/engine/Resources.h"
+
+namespace orvane {
+
+Json SerializeCards(const Cards& cards) {
+    Json names = Json::array();
+    for (const Card* card : cards) names.push_back(card->name);
+    return names;
+}
+
+void CardDeck::Awake() {
+    Instance = this;
+    cardBackFace = resources::Sprite("Cards/Back");
+    // PENDING(DeckBackHandler): cardBackFace = the selected deck back's sprite, when there is one
+    deck = ReferenceDeck();
+    if (!GameRulesManager::IsWildCardEnabled) std::erase_if(deck, std::mem_fn(&Card::IsJoker));
+}
+
+void CardDeck::InitDeck() {
+    Deck = deck;
+    Shuffle(Deck);
+}
+
+void CardDeck::Shuffle(Cards& cards) {
+    const int count = static_cast<int>(cards.size());
+    for (const Card*& card : cards) std::swap(card, cards[PseudoRandom::Range(0, count)]);
+}
+
+const Card* CardDeck::PopCard() {
+    if (Deck.empty()) return nullptr;
+    const Card* top = Deck.back();
+    Deck.pop_back();
+    return top;
+}
+
+void CardDeck::InsertCard(int index, const Card* card) {
+    // By name, because twins are one and the same object in a match that was restored from names.
+    const auto copies = [card](const Cards& cards) {
+        return std::ranges::count(cards, card->name, &Card::name);
+    };
+    if (copies(Deck) < copies(deck)) Deck.insert(Deck.begin() + index, card);
+}
+
+const Card* CardDeck::GetCard(const QString& name) {
+    const Card* card = FindCard(Deck, name.toStdString());
+    if (card) Deck.erase(std::ranges::find(Deck, card));
+    return card;
+}
+
+const Card* CardDeck::GetCardFromReferenceDeck(const QString& name) const {
+    return FindCard(deck, name.toStdString());
+}
+
+Cards CardDeck::ParseCards(const Json& names) const {
+    Cards cards;
+    if (!names.is_array()) return cards;
+    for (const Json& name : names) {
+        const Card* card = GetCardFromReferenceDeck(json::AsText(name).value_or(QString()));
+        if (card) cards.push_back(card);
+    }
+    return cards;
+}
+
+}  // namespace orvane

@@ -1,0 +1,96 @@
+// What the rest of the game learns of a match, and the way from its end to the results screen.
+
+#include "foundation/popups/PopupUI.h"
+#include "foundation/sound/SoundController.h"
+#include "match/flow/GameController.h"
+#include "match/flow/GameRulesManager.h"
+#include "match/ui/GameOverUI.h"
+#include "match/ui/PauseUI.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kCheerDelaySeconds = 0.25;
+constexpr double kResultNoticeSeconds = 3;
+
+/// What kind of match this is, as the counters ask for it.
+struct MatchKind {
+    // PENDING(MultiplayerDataController): isOnline = IsMultiplayer
+    bool isOnline = false;
+    // PENDING(EventsHandler): isEvent = EventsHandler::IsPlaying
+    bool isEvent = false;
+    bool isSinglePlayer = !isOnline && PauseUI::AllowPause;
+    bool withFriends = isOnline && GameRulesManager::IsPlayingWithFriend;
+    GameRulesManager::GameMode mode = GameRulesManager::Mode;
+};
+
+/// Such as "E_Multi_Jokers_Team2v2_Custom_Lose".
+[[maybe_unused]] QString ResultEventName(bool isWin) {
+    const MatchKind kind;
+    const QStringList parts{
+        kind.isSinglePlayer ? "Single" : "Multi",
+        GameRulesManager::IsWildCardEnabled ? "Jokers" : "Classic",
+        GameRulesManager::GetName(GameRulesManager::TeamType),
+        GameRulesManager::GetName(kind.mode),
+        isWin ? "Won" : "Lose",
+    };
+    return (kind.isEvent ? "E_" : "") + parts.join('_');
+}
+
+}  // namespace
+
+void GameController::ReportStart() {
+    [[maybe_unused]] const MatchKind kind;
+    // PENDING(StatsHandler): unless kind.isEvent, AddGamePlayed(kind.isSinglePlayer, kind.mode)
+    // PENDING(DailyTaskController): GamePlayed(kind.isSinglePlayer, kind.mode, kind.isEvent, kind.withFriends)
+}
+
+void GameController::ShowWinLosePopup(bool isWin) {
+    if (isWin) ReportWin();
+    // PENDING(EventsHandler): when IsPlaying, ActiveChallengeStatus = isWin ? Won : Lose
+    ReportToPublicRoom(isWin);
+    PopupUI::ShowUI(PopupType::PopupTitleOnly)
+        ->SetData(isWin ? "YOU WIN!" : "YOU LOSE!", " ")
+        ->SetOnDestroyAction(Guard(this, [this, isWin] { ShowRewardsThenResults(isWin); }))
+        ->DestroyAfter(kResultNoticeSeconds)
+        ->ShowOnCondition(AllowGamePlayPopups);
+    // PENDING(AnalyticsController): LogEvent(ResultEventName(isWin))
+}
+
+void GameController::ReportWin() {
+    [[maybe_unused]] const MatchKind kind;
+    StartRoutine(PlayGameOverSoundsWithDelay(true, kCheerDelaySeconds));
+    SoundController::PlaySoundWithSource("YouWin" + VoiceOver, "Voice");
+    // PENDING(MapHandler): when there is a PlayingLocation, its AddWin() in place of the next call
+    // PENDING(CloudLeaderboardHandler): without a PlayingLocation, AddWin(kind.isEvent ? 1 : 0, 1)
+    // PENDING(StatsHandler): unless kind.isEvent, AddGameWon(kind.isSinglePlayer, kind.mode)
+    // PENDING(DailyTaskController): GameWon(kind.isSinglePlayer, kind.mode, kind.isEvent, kind.withFriends)
+}
+
+void GameController::ReportToPublicRoom([[maybe_unused]] bool isWin) {
+    // PENDING(CloudPublicRoomHandler): when IsPlayingInsideRoom: slot = local slot; winners (slot + k) and (slot + k + 2) % SeatCount(), k = isWin ? 0 : 1, none for slot -1; FinishGameRoom(winners, slot); LogEvent("PublicRoomMatchFinished")
+}
+
+void GameController::ShowRewardsThenResults(bool isWin) {
+    const Action showResults = Guard(this, [this, isWin] { ShowGameOverUI(isWin); });
+    // PENDING(CloudPublicRoomHandler): for a win inside a room, RewardPopupUI with "Hurray! You've won the public room match reward.", the room's Reward in coins and showResults on destruction; return
+    // PENDING(MapHandler): when there is a PlayingLocation, return its CheckForReward(showResults)
+    showResults();
+}
+
+void GameController::ShowGameOverUI(bool isWin) {
+    // Notices run on real time, so the match may end behind the pause screen.
+    Time::Scale = 1;
+    const QString result = isWin ? "Win" : "Lose";
+    SoundController::PlaySoundWithSource("GameOverAfter" + result + VoiceOver, "Voice");
+    GameOverUI::ShowUI()->SetData(isWin, GameRulesManager::CalculatePoints(isWin));
+}
+
+Routine GameController::PlayGameOverSoundsWithDelay(bool isWin, double delay) {
+    AWAIT(Seconds(delay));
+    if (!isWin) co_return;
+    SoundController::PlaySound("Cheers");
+    SoundController::PlaySoundWithSource("GameWin", "Sound2");
+}
+
+}  // namespace orvane

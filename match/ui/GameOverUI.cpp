@@ -1,0 +1,129 @@
+#include "match/ui/GameOverUI.h"
+
+#include "foundation/popups/PopupUI.h"
+#include "foundation/text/StringFormatMethods.h"
+#include "foundation/wallet/Global.h"
+#include "match/flow/GameRulesManager.h"
+#include "match/ui/HudUI.h"
+#include "platform/device/Settings.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Scenes.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kVipEarningsFactor = 2, kVideoEarningsFactor = 5;
+constexpr int kPointsPerCoin = 20, kMostCoinsPerMatch = 10;
+
+}  // namespace
+
+void GameOverUI::Start() {
+    StackedUI::Start();
+    if (HudUI::Instance) HudUI::Instance->HideAll();
+}
+
+void GameOverUI::SetData(bool isWin, int points) {
+    Settings::SetString("CurrentRoom", "");
+    won = isWin;
+    statusText = isWin ? "YOU WIN!" : "YOU LOSE!";
+    ShowSeats();
+    PayMatch(isWin, points);
+    // PENDING(ProfileHandler): add the experience (match)
+    // PENDING(ItemMultipliersHandler): Reset()
+    // PENDING(EventsHandler): playAgain->setVisible(!IsPlaying)
+}
+
+void GameOverUI::ShowSeats() {
+    using enum GameRulesManager::PlayerTeamType;
+    seatCount = GameRulesManager::TeamType == Players2 ? 2 : 4;
+    vsObject->setVisible(GameRulesManager::TeamType != Players4);
+    // PENDING(GamePlayProfileHandler): show the seats' profiles
+}
+
+void GameOverUI::UpdateReadyStatus() {
+    // PENDING(MultiplayerDataController): unless EventsHandler::IsPlaying, for each record: chatBubbles[localIndex]->setVisible(hasAskedForPlayAgain)
+}
+
+QString GameOverUI::GetLevelString(int level) {
+    return QString("Lv. <color=#E2CF71><b>%1</b></color>").arg(level);
+}
+
+QString GameOverUI::GetExpString(int exp, int target) {
+    return "XP. <color=#E2CF71>" + StringFormatMethods::CommaFormatted(exp) + "</color> of " +
+           StringFormatMethods::CommaFormatted(target);
+}
+
+void GameOverUI::PayMatch(bool isWin, int points) {
+    for (CountAnimation* counter : {cashWon, coinsWon}) {
+        counter->SetNumberFormatter(StringFormatMethods::CommaFormatted);
+        counter->SetStart(0);
+    }
+    if (!isWin) {
+        freeRewardText = "WATCH AD TO GET SOME EARNINGS";
+        return;
+    }
+    earnedText = "EARNED <color=#E2CF71><b>x2</b></color>";
+    gameCashEarned = static_cast<int>(points * Random::Range(0.9, 1.1));
+    gameCoinsEarned = std::clamp(points / kPointsPerCoin, 1, kMostCoinsPerMatch);
+    Pay(kVipEarningsFactor * gameCashEarned, kVipEarningsFactor * gameCoinsEarned);
+}
+
+void GameOverUI::Pay(int cash, int coins) {
+    Global::CreditCurrency(Global::CurrencyType::Cash, cash);
+    Global::CreditCurrency(Global::CurrencyType::Coins, coins);
+    cashWon->SetFinal(totalCashEarned += cash);
+    coinsWon->SetFinal(totalCoinsEarned += coins);
+}
+
+void GameOverUI::WatchAdForReward() {
+    // PENDING(AdController): return when ShowRewardVideo can show one; PayFreeReward once watched
+    PopupUI::ShowUI(PopupType::PopupDescriptionOnly)
+        ->SetData("", "Video is not available at the moment. Please try again later.")
+        ->DestroyAfter(3);
+}
+
+void GameOverUI::PayFreeReward() {
+    if (gameCoinsEarned > 0) {
+        return Pay(kVideoEarningsFactor * gameCashEarned, kVideoEarningsFactor * gameCoinsEarned);
+    }
+    const int cash = 10 * Random::Range(20, 40);
+    Pay(cash, Random::Range(10, 25));
+}
+
+void GameOverUI::OnButtonPressed(const QString& name) {
+    if (name == "PlayAgain") PlayAgain();
+    if (name == "Home") GoHome();
+    if (name == "FreeReward") WatchAdForReward();
+}
+
+void GameOverUI::PlayAgain() {
+    bool canPay = true;
+    // PENDING(CloudPublicRoomHandler): when IsPlayingInsideRoom, canPay = Global::CanDebitCurrency(Coins, the room's EntryFee)
+    // PENDING(MapHandler): offline at a PlayingLocation, canPay = Global::DebitCurrency(Coins, its EntryFee)
+    if (!canPay) {
+        PopupUI::ShowUI(PopupType::Popup)
+            ->SetData("NOT ENOUGH COINS", "You don't have enough coins to play this location.");
+        return;
+    }
+    // PENDING(MultiplayerDataController): when IsMultiplayer, return MultiPlayerPlayAgain(): AskForPlayAgain(), CloseThen(PlayAgainUI::ShowUI), LogEvent("PlayAgainMultiPlayer_" + mode name)
+    SinglePlayerPlayAgain();
+}
+
+void GameOverUI::SinglePlayerPlayAgain() {
+    CloseThen([] { Scenes::Load(Scenes::ActiveIndex()); });
+    // PENDING(AnalyticsController): LogEvent("PlayAgainSinglePlayer")
+}
+
+void GameOverUI::GoHome() {
+    // PENDING(AnalyticsController): LogEvent("Home")
+    // PENDING(MultiplayerDataController): Disconnect()
+    // PENDING(GamePlayProfileHandler): Reset()
+    CloseThen([] { Scenes::Load("menu"); });
+}
+
+void GameOverUI::CloseThen(Action next) {
+    onDestroyAction = std::move(next);
+    Close();
+}
+
+}  // namespace orvane

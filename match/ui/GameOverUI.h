@@ -1,0 +1,70 @@
+#pragma once
+
+#include "foundation/screens/StackedUI.h"
+#include "foundation/widgets/CountAnimation.h"
+
+namespace orvane {
+
+/// The results of a match. It pays the earnings and the experience, and leads to the next match or
+/// back to the menu.
+class GameOverUI : public STACKED_UI(GameOverUI) {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    STATE(bool, won)
+    STATE(QString, statusText)
+    /// The caption of the earnings and that of the button that offers more.
+    STATE(QString, earnedText)
+    STATE(QString, freeRewardText)
+    FIELD(orvane::CountAnimation, cashWon)
+    FIELD(orvane::CountAnimation, coinsWon)
+
+    STATE(int, seatCount, 4)
+    /// By seat: it wants to play again.
+    FIELD_LIST(QQuickItem, chatBubbles)
+    FIELD(QQuickItem, vsObject)
+    FIELD(QQuickItem, playAgain)
+
+    STATE(QString, levelText)
+    STATE(QString, expText)
+    /// The bar's fill before the match, and with the gain so far.
+    STATE(double, expBar)
+    STATE(double, expBarInc)
+
+    static GameOverUI* ShowUI() { return InstantiateTemplate("Prefabs/UI/GameOver"); }
+
+    /// Fills the screen and pays the match.
+    void SetData(bool isWin, int points);
+    /// Shows which seats of an online match have asked to play again.
+    void UpdateReadyStatus();
+
+    static QString GetLevelString(int level);
+    static QString GetExpString(int exp, int target);
+
+    void OnButtonPressed(const QString& name) override;
+
+protected:
+    void Start() override;
+    void OnDestroy() override { Invoke(onDestroyAction); }
+
+private:
+    void ShowSeats();
+    void PayMatch(bool isWin, int points);
+    void Pay(int cash, int coins);
+    void WatchAdForReward();
+    void PayFreeReward();
+
+    void PlayAgain();
+    void SinglePlayerPlayAgain();
+    void GoHome();
+    void CloseThen(Action next);
+
+    /// The next scene or screen.
+    Action onDestroyAction;
+    /// The match's earnings before doubling, and everything that this screen has paid.
+    int gameCashEarned = 0, gameCoinsEarned = 0;
+    int totalCashEarned = 0, totalCoinsEarned = 0;
+};
+
+}  // namespace orvane

@@ -1,0 +1,60 @@
+#include "match/ui/HudUI.h"
+
+#include "foundation/sound/SoundController.h"
+#include "match/flow/GameController.h"
+#include "match/ui/PauseUI.h"
+#include "platform/engine/Display.h"
+#include "platform/engine/Tween.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kHudSlideSeconds = 0.3;
+constexpr double kHudHideSeconds = 0.5;
+/// The panels have a margin of their own, which may reach under a notch.
+constexpr double kHudTopMargin = 30;
+
+}  // namespace
+
+void HudUI::Awake() {
+    Instance = this;
+    chatButton->setVisible(false);
+}
+
+void HudUI::Start() {
+    // PENDING(AdController): subscribe SetOffset to BannerHeightChangeCallback
+    SetOffset();
+}
+
+void HudUI::SetOffset() {
+    const Display& display = Display::Get();
+    // PENDING(AdController): add GetBannerHeight()
+    bottomOffset = std::max(*display.safeBottom, 0.0);
+    topOffset = display.safeTop - (display.safeTop > kHudTopMargin ? kHudTopMargin : 0);
+}
+
+void HudUI::ShowOrHidePlayerPanels(bool visible) {
+    if (std::exchange(panelsVisibility, visible) == visible) return;
+    SoundController::PlaySoundWithSource(visible ? "SlideIn" : "SlideOut", "Popup");
+    slide_.Stop();
+    slide_ = StartRoutine(Tween(panelDrop, visible ? 0 : kHiddenDrop,
+                                {kHudSlideSeconds, ease::easeOutExpo},
+                                [this](double drop) { panelDrop = drop; }));
+    chatButton->setVisible(visible);
+}
+
+Routine HudUI::Hide() {
+    GameController::Instance->HideAll();
+    AWAIT(Seconds(kHudHideSeconds));
+    SetActive(false);
+}
+
+void HudUI::OnButtonPressed(const QString& name) {
+    if (name == "Pause") PauseUI::ShowUI();
+    if (name == "AutoPlay") GameController::Instance->LocalPlayer()->OnPlayButton();
+    if (name == "Close") Destroy(this);
+}
+
+void HudUI::OnButtonDown() { SoundController::ButtonClick(); }
+
+}  // namespace orvane

@@ -1,0 +1,46 @@
+#include "match/ui/PauseUI.h"
+
+#include "foundation/popups/PopupUI.h"
+#include "match/flow/GameRulesManager.h"
+#include "match/ui/RulesUI.h"
+#include "platform/device/Settings.h"
+#include "platform/engine/Scenes.h"
+
+namespace orvane {
+
+void PauseUI::Start() {
+    // PENDING(MultiplayerDataController): && !IsMultiplayer
+    stopsMatch = AllowPause;
+    if (stopsMatch) Time::Scale = 0;
+    StackedUI::Start();
+}
+
+void PauseUI::OnButtonPressed(const QString& name) {
+    if (name == "Close") {
+        Time::Scale = 1;
+        Close();
+    } else if (name == "QuitGame") {
+        PopupUI::ShowUI(PopupType::Popup)
+            ->SetData("QUIT GAME?",
+                      "You'll lose the game if you quit. Are you sure you want to quit?", QuitGame);
+    } else if (name == "Rules") {
+        RulesUI::ShowUI();
+        // PENDING(AnalyticsController): LogEvent("RulesPressedFromPause")
+    }
+}
+
+void PauseUI::QuitGame() {
+    Time::Scale = 1;
+    Settings::SetString("CurrentRoom", "");
+    // PENDING(MultiplayerDataController): Disconnect()
+    // PENDING(GamePlayProfileHandler): Reset()
+    // PENDING(ItemMultipliersHandler): Reset()
+    // PENDING(AdController): ShowInterstitial("default")
+    Scenes::Load("menu");
+    // PENDING(LiveChatHandler): HandleChatBlockingTemporaryForUser(none, false)
+    // PENDING(EventsHandler): prefix = IsPlaying ? "E_" : ""
+    const QString prefix;
+    // PENDING(AnalyticsController): LogEvent(prefix + "QuitGame_" + GameRulesManager::GetName(GameRulesManager::Mode))
+}
+
+}  // namespace orvane

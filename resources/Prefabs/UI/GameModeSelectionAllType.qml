@@ -1,0 +1,3 @@
+import "../Match"
+
+ModeChooser {}

@@ -1,0 +1,5 @@
+import "../Match"
+
+ModeChooser {
+    offersSeating: false
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import "../Prefabs/Match"
+
+MatchScene {
+    players: [localSeat, oppositeSeat]
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import "../Prefabs/Match"
+
+MatchScene {
+    id: root
+
+    players: [localSeat, leftSeat, oppositeSeat, rightSeat]
+    sideSeats: [
+        Seat {
+            id: leftSeat
+            place: Qt.point(180, root.centre.y + 40)
+            centre: root.centre
+            turn: 90
+        },
+        Seat {
+            id: rightSeat
+            place: Qt.point(root.width - 180, root.centre.y + 40)
+            centre: root.centre
+            turn: -90
+        }
+    ]
+    sidePanels: [
+        SeatPanel { seat: leftSeat; x: 124; y: root.centre.y - 316 },
+        SeatPanel { seat: rightSeat; x: root.width - 124; y: root.centre.y - 316 }
+    ]
+}

@@ -1,5 +1,6 @@
 #include "foundation/menu/MainMenuUI.h"
 #include "foundation/popups/PopupUI.h"
+#include "match/ui/RulesUI.h"
 #include "platform/device/Settings.h"
 
 namespace orvane {
@@ -11,7 +12,7 @@ void OfferToLearn() {
     Settings::SetInt("FirstTimeLaunch", 1);
     PopupUI::ShowUI(PopupType::Popup)
         ->SetData("LEARN?", "Would you like to learn how to play?", [] {
-            // PENDING(RulesUI): ShowUI
+            RulesUI::ShowUI();
 
             // PENDING(AnalyticsController): LogEvent("FirstTimePopup_LearnPressed")
         });

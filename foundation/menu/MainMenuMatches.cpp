@@ -1,10 +1,19 @@
 #include "foundation/menu/MainMenuUI.h"
+#include "match/flow/GameRulesManager.h"
+#include "match/ui/GameModeSelectionUI.h"
+#include "match/ui/PauseUI.h"
 #include "platform/engine/Scenes.h"
 
 namespace orvane {
 
 void MainMenuUI::ChooseSinglePlayerMatch() {
-    // PENDING(GameModeSelectionUI): open it with AllType and the single-player play action
+    GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::AllType)
+        ->SetPlayCallback(Guard(this, [this] {
+            // PENDING(MultiplayerDataController): IsMultiplayer = false
+            PauseUI::AllowPause = true;
+            GameRulesManager::Mode = GameRulesManager::GameMode::Default;
+            LoadMultiplayerScene();
+        }));
 }
 
 void MainMenuUI::LoadMultiplayerScene() {
@@ -16,8 +25,7 @@ Routine MainMenuUI::LoadGameScene() {
     // PENDING(ItemMultipliersHandler): Consume
     ShowLoading(true);
     AWAIT(Seconds(0.2));
-    // PENDING(GameRulesManager): "game2" for Players2, else "game4"
-    AWAIT(Scenes::Load("game2"));
+    AWAIT(Scenes::Load(GameRulesManager::GameScene()));
 }
 
 void MainMenuUI::ShowLoading(bool loading) {

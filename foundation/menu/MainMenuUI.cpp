@@ -2,6 +2,9 @@
 
 #include "foundation/screens/ScreenManager.h"
 #include "foundation/sound/SoundController.h"
+#include "match/flow/GameController.h"
+#include "match/flow/GameRulesManager.h"
+#include "platform/device/Settings.h"
 
 namespace orvane {
 
@@ -19,7 +22,7 @@ void MainMenuUI::Awake() {
 
 void MainMenuUI::Start() {
     SoundController::PlaySound("SlideIn");
-    // PENDING(GameController): VoiceOver = the setting "VoiceOver", default "_Male"
+    GameController::VoiceOver = Settings::GetString("VoiceOver", "_Male");
 
     // PENDING(TitleBarUI): ShowUI
 
@@ -33,7 +36,7 @@ void MainMenuUI::Start() {
 
     // PENDING(LiveChatHandler): activate its object
 
-    // PENDING(GameRulesManager): IsPlayingWithFriend = false
+    GameRulesManager::IsPlayingWithFriend = false;
 
     // PENDING(NewsUpdateHandler): DontShowNewsYet = false
 

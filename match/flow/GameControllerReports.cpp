@@ -42,7 +42,8 @@ struct MatchKind {
 void GameController::ReportStart() {
     [[maybe_unused]] const MatchKind kind;
     // PENDING(StatsHandler): unless kind.isEvent, AddGamePlayed(kind.isSinglePlayer, kind.mode)
-    // PENDING(DailyTaskController): GamePlayed(kind.isSinglePlayer, kind.mode, kind.isEvent, kind.withFriends)
+    // PENDING(DailyTaskController): GamePlayed(kind.isSinglePlayer, kind.mode, kind.isEvent,
+    // kind.withFriends)
 }
 
 void GameController::ShowWinLosePopup(bool isWin) {
@@ -64,17 +65,22 @@ void GameController::ReportWin() {
     // PENDING(MapHandler): when there is a PlayingLocation, its AddWin() in place of the next call
     // PENDING(CloudLeaderboardHandler): without a PlayingLocation, AddWin(kind.isEvent ? 1 : 0, 1)
     // PENDING(StatsHandler): unless kind.isEvent, AddGameWon(kind.isSinglePlayer, kind.mode)
-    // PENDING(DailyTaskController): GameWon(kind.isSinglePlayer, kind.mode, kind.isEvent, kind.withFriends)
+    // PENDING(DailyTaskController): GameWon(kind.isSinglePlayer, kind.mode, kind.isEvent,
+    // kind.withFriends)
 }
 
 void GameController::ReportToPublicRoom([[maybe_unused]] bool isWin) {
-    // PENDING(CloudPublicRoomHandler): when IsPlayingInsideRoom: slot = local slot; winners (slot + k) and (slot + k + 2) % SeatCount(), k = isWin ? 0 : 1, none for slot -1; FinishGameRoom(winners, slot); LogEvent("PublicRoomMatchFinished")
+    // PENDING(CloudPublicRoomHandler): when IsPlayingInsideRoom: slot = local slot; winners (slot +
+    // k) and (slot + k + 2) % SeatCount(), k = isWin ? 0 : 1, none for slot -1;
+    // FinishGameRoom(winners, slot); LogEvent("PublicRoomMatchFinished")
 }
 
 void GameController::ShowRewardsThenResults(bool isWin) {
     const Action showResults = Guard(this, [this, isWin] { ShowGameOverUI(isWin); });
-    // PENDING(CloudPublicRoomHandler): for a win inside a room, RewardPopupUI with "Hurray! You've won the public room match reward.", the room's Reward in coins and showResults on destruction; return
-    // PENDING(MapHandler): when there is a PlayingLocation, return its CheckForReward(showResults)
+    // PENDING(CloudPublicRoomHandler): for a win inside a room, RewardPopupUI with "Hurray! You've
+    // won the public room match reward.", the room's Reward in coins and showResults on
+    // destruction; return PENDING(MapHandler): when there is a PlayingLocation, return its
+    // CheckForReward(showResults)
     showResults();
 }
 

@@ -25,7 +25,8 @@ void GameController::SetDeckInteraction(bool on) {
 }
 
 bool GameController::RecordMove([[maybe_unused]] const QString& code) {
-    // PENDING(MultiplayerDataController): when IsMultiplayer and CanSendCardOnServer(ActivePlayer()), return PlayCard(code)
+    // PENDING(MultiplayerDataController): when IsMultiplayer and
+    // CanSendCardOnServer(ActivePlayer()), return PlayCard(code)
     return true;
 }
 

@@ -19,7 +19,8 @@ constexpr int kSecondsLeftForBots = 2;
 }  // namespace
 
 bool Player::IsBotOfThisDevice() const {
-    // PENDING(MultiplayerDataController): when !isLocal and there is a record, return its isBot && IsMaster
+    // PENDING(MultiplayerDataController): when !isLocal and there is a record, return its isBot &&
+    // IsMaster
     return !isLocal;
 }
 
@@ -33,14 +34,17 @@ double Player::GetAIThinkingTime() {
 void Player::EnableTurn() {
     IsTimedOut = false;
     ShowHideTurnIndicator(true);
-    // PENDING(MultiplayerDataController): when IsMultiplayer: a timed-out record gets isTimedOut = false, CheckHumanConnectivity(), isBot = !isConnected; then its EnableTurn() (either answer goes on to AskForDiscard)
+    // PENDING(MultiplayerDataController): when IsMultiplayer: a timed-out record gets isTimedOut =
+    // false, CheckHumanConnectivity(), isBot = !isConnected; then its EnableTurn() (either answer
+    // goes on to AskForDiscard)
     AskForDiscard();
 }
 
 void Player::AskForDiscard() {
     if (!IsTimedOut) TimerHandler::Instance->ShowTimer();
     if (!CanAskForDiscard()) return StartBotMove(GetAIThinkingTime());
-    // PENDING(MultiplayerDataController): when !isLocal or the record's isTimedOut, return its AskForDiscard()
+    // PENDING(MultiplayerDataController): when !isLocal or the record's isTimedOut, return its
+    // AskForDiscard()
     if (IsTimedOut) return StartBotMove(0);
     if (MustDraw()) return GameController::Instance->SetDeckInteraction(true);
     mayMove = true;

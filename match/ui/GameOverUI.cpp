@@ -41,7 +41,8 @@ void GameOverUI::ShowSeats() {
 }
 
 void GameOverUI::UpdateReadyStatus() {
-    // PENDING(MultiplayerDataController): unless EventsHandler::IsPlaying, for each record: chatBubbles[localIndex]->setVisible(hasAskedForPlayAgain)
+    // PENDING(MultiplayerDataController): unless EventsHandler::IsPlaying, for each record:
+    // chatBubbles[localIndex]->setVisible(hasAskedForPlayAgain)
 }
 
 QString GameOverUI::GetLevelString(int level) {
@@ -98,14 +99,17 @@ void GameOverUI::OnButtonPressed(const QString& name) {
 
 void GameOverUI::PlayAgain() {
     bool canPay = true;
-    // PENDING(CloudPublicRoomHandler): when IsPlayingInsideRoom, canPay = Global::CanDebitCurrency(Coins, the room's EntryFee)
-    // PENDING(MapHandler): offline at a PlayingLocation, canPay = Global::DebitCurrency(Coins, its EntryFee)
+    // PENDING(CloudPublicRoomHandler): when IsPlayingInsideRoom, canPay =
+    // Global::CanDebitCurrency(Coins, the room's EntryFee) PENDING(MapHandler): offline at a
+    // PlayingLocation, canPay = Global::DebitCurrency(Coins, its EntryFee)
     if (!canPay) {
         PopupUI::ShowUI(PopupType::Popup)
             ->SetData("NOT ENOUGH COINS", "You don't have enough coins to play this location.");
         return;
     }
-    // PENDING(MultiplayerDataController): when IsMultiplayer, return MultiPlayerPlayAgain(): AskForPlayAgain(), CloseThen(PlayAgainUI::ShowUI), LogEvent("PlayAgainMultiPlayer_" + mode name)
+    // PENDING(MultiplayerDataController): when IsMultiplayer, return MultiPlayerPlayAgain():
+    // AskForPlayAgain(), CloseThen(PlayAgainUI::ShowUI), LogEvent("PlayAgainMultiPlayer_" + mode
+    // name)
     SinglePlayerPlayAgain();
 }
 

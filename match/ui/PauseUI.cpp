@@ -40,7 +40,8 @@ void PauseUI::QuitGame() {
     // PENDING(LiveChatHandler): HandleChatBlockingTemporaryForUser(none, false)
     // PENDING(EventsHandler): prefix = IsPlaying ? "E_" : ""
     const QString prefix;
-    // PENDING(AnalyticsController): LogEvent(prefix + "QuitGame_" + GameRulesManager::GetName(GameRulesManager::Mode))
+    // PENDING(AnalyticsController): LogEvent(prefix + "QuitGame_" +
+    // GameRulesManager::GetName(GameRulesManager::Mode))
 }
 
 }  // namespace orvane

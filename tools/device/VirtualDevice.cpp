@@ -10,6 +10,7 @@
 #include "tools/device/GameState.h"
 #include "tools/device/Inspector.h"
 #include "tools/device/QmlWatch.h"
+#include "tools/device/Rigging.h"
 
 namespace orvane {
 namespace {
@@ -56,7 +57,8 @@ Json VirtualDevice::Dispatch(const Json& command) {
         {"look", &VirtualDevice::Look},       {"shot", &VirtualDevice::Shot},
         {"clock", &VirtualDevice::Clock},     {"state", &VirtualDevice::State},
         {"pause", &VirtualDevice::Pause},     {"resume", &VirtualDevice::Resume},
-        {"quit", &VirtualDevice::Quit},
+        {"quit", &VirtualDevice::Quit},       {"arrange", &VirtualDevice::Arrange},
+        {"rig", &VirtualDevice::Rig},
     };
     JsonReader in(command);
     const auto handler = kCommands.find(in.Text("do"));
@@ -125,6 +127,19 @@ Json VirtualDevice::Clock(JsonReader& in) {
 }
 
 Json VirtualDevice::State(JsonReader&) { return DescribeGameState(); }
+
+Json VirtualDevice::Arrange(JsonReader& in) {
+    const QStringList cards = in.Texts("cards");
+    const bool jokers = in.BoolOr("jokers", false), sortLeft = in.BoolOr("sortLeft", false);
+    if (!in.Ok()) return Malformed();
+    return DescribeArrangement(cards, jokers, sortLeft).value_or(Failed("unknown card"));
+}
+
+Json VirtualDevice::Rig(JsonReader& in) {
+    const int seat = in.Int("seat");
+    if (!in.Ok()) return Malformed();
+    return RigWinningHand(seat) ? Succeeded() : Failed("that seat does not hold ten dealt cards");
+}
 
 Json VirtualDevice::Pause(JsonReader&) {
     game_.Pause(true);

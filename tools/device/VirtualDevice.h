@@ -36,6 +36,8 @@ private:
     Json Shot(JsonReader& in);
     Json Clock(JsonReader& in);
     Json State(JsonReader& in);
+    Json Arrange(JsonReader& in);
+    Json Rig(JsonReader& in);
     Json Pause(JsonReader& in);
     Json Resume(JsonReader& in);
     Json Quit(JsonReader& in);

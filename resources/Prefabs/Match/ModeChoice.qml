@@ -19,7 +19,6 @@ Toggle {
             id: picture
             width: parent.width
             height: parent.height - 130
-            opacity: root.isOn ? 1 : 0.7
         }
         Heading {
             x: 12

@@ -5,6 +5,7 @@
 #include "foundation/sound/SoundController.h"
 #include "foundation/text/LocalizationController.h"
 #include "foundation/wallet/Global.h"
+#include "foundation/wallet/StatsHandler.h"
 #include "platform/engine/Loop.h"
 
 namespace orvane {
@@ -17,6 +18,7 @@ void CreateServices(QQuickItem* parent) {
     AddComponent<Global>(parent);
 
     // The owners of saved sections.
+    AddComponent<StatsHandler>(parent);
 
     // The profile, which loads those sections when it starts, and its backend.
     AddComponent<ServerHandler>(parent);

@@ -2,6 +2,7 @@
 
 #include "foundation/popups/PopupUI.h"
 #include "foundation/sound/SoundController.h"
+#include "foundation/wallet/StatsHandler.h"
 #include "match/flow/GameController.h"
 #include "match/flow/GameRulesManager.h"
 #include "match/ui/GameOverUI.h"
@@ -41,7 +42,7 @@ struct MatchKind {
 
 void GameController::ReportStart() {
     [[maybe_unused]] const MatchKind kind;
-    // PENDING(StatsHandler): unless kind.isEvent, AddGamePlayed(kind.isSinglePlayer, kind.mode)
+    if (!kind.isEvent) StatsHandler::Instance->AddGamePlayed(kind.isSinglePlayer, kind.mode);
     // PENDING(DailyTaskController): GamePlayed(kind.isSinglePlayer, kind.mode, kind.isEvent,
     // kind.withFriends)
 }
@@ -64,7 +65,7 @@ void GameController::ReportWin() {
     SoundController::PlaySoundWithSource("YouWin" + VoiceOver, "Voice");
     // PENDING(MapHandler): when there is a PlayingLocation, its AddWin() in place of the next call
     // PENDING(CloudLeaderboardHandler): without a PlayingLocation, AddWin(kind.isEvent ? 1 : 0, 1)
-    // PENDING(StatsHandler): unless kind.isEvent, AddGameWon(kind.isSinglePlayer, kind.mode)
+    if (!kind.isEvent) StatsHandler::Instance->AddGameWon(kind.isSinglePlayer, kind.mode);
     // PENDING(DailyTaskController): GameWon(kind.isSinglePlayer, kind.mode, kind.isEvent,
     // kind.withFriends)
 }

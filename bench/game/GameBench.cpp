@@ -1,0 +1,116 @@
+// Measures the game on the software renderer, beside an empty Qt Quick window of the same run.
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "tests/support/Device.h"
+#include "tests/support/Match.h"
+
+namespace orvane::test {
+namespace {
+
+constexpr int kStarts = 7;
+constexpr double kLoaderSeconds = 0.1;
+
+class Stopwatch {
+public:
+    double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start_ = Clock::now();
+};
+
+/// A program that has shown its first usable frame.
+class Window {
+public:
+    Window(const std::string& program, const TempDir& data)
+        : process_({ProgramPath(program), "--data-dir", data.Path()},
+                   {.environment = {"QT_QPA_PLATFORM=offscreen", "QT_QUICK_BACKEND=software",
+                                    "QSG_RENDER_LOOP=basic", "SDL_AUDIODRIVER=dummy",
+                                    "LC_ALL=C.UTF-8", "XDG_RUNTIME_DIR=" + data.Path().string(),
+                                    "XDG_CACHE_HOME=" + (data / "cache")}}) {
+        NextLine();
+        startSeconds = watch_.Seconds();
+    }
+
+    std::istringstream NextLine() { return std::istringstream(process_.ReadLine().value()); }
+
+    double Megabytes() const {
+        const std::string status = ReadFile("/proc/" + std::to_string(process_.Id()) + "/status");
+        return std::stod(status.substr(status.find("VmRSS:") + 6)) / 1024;
+    }
+
+    double startSeconds = 0;
+
+private:
+    Stopwatch watch_;
+    Process process_;
+};
+
+/// Counts the time that passes in the game.
+class TimedDevice : public Device {
+public:
+    Json Try(const Json& command) override {
+        if (command["do"] == "advance") playedSeconds += command["seconds"].get<double>();
+        return Device::Try(command);
+    }
+
+    double playedSeconds = 0;
+};
+
+double FastestStart(const std::string& program, const TempDir& data) {
+    double fastest = Window(program, data).startSeconds;
+    for (int i = 1; i < kStarts; ++i) {
+        fastest = std::min(fastest, Window(program, data).startSeconds);
+    }
+    return fastest;
+}
+
+double HeadlessSpeed() {
+    TimedDevice device;
+    device.ReachMenu();
+    device.playedSeconds = 0;
+    const Stopwatch watch;
+    StartMatch(device, "Classic", "Players4");
+    for (int second = 0; second < 900 && !IsMatchOver(device); ++second) {
+        PlayMove(device);
+        device.Advance(1);
+    }
+    return device.playedSeconds / watch.Seconds();
+}
+
+void Report(const char* what, double value, const char* unit, double goal, bool isCeiling = true) {
+    const bool met = isCeiling ? value <= goal : value >= goal;
+    std::printf("%-32s %8.1f %-3s %s %6.1f  %s\n", what, value, unit,
+                isCeiling ? "at most " : "at least", goal, met ? "ok" : "MISSED");
+}
+
+void MeasureWindows() {
+    const TempDir data;
+    const double emptyStart = FastestStart("empty-window", data);
+    const double emptyMegabytes = Window("empty-window", data).Megabytes();
+    std::printf("An empty window starts in %.0f ms and takes %.0f MB.\n", 1000 * emptyStart,
+                emptyMegabytes);
+    Report("start to a usable menu", 1000 * FastestStart("probed-game", data), "ms",
+           1000 * (3 * emptyStart + kLoaderSeconds));
+
+    Window game("probed-game", data);
+    double idlePercent = 0, medianFrame = 0, slowFrame = 0;
+    game.NextLine() >> idlePercent;
+    game.NextLine() >> medianFrame >> slowFrame;
+    Report("processor in the idle menu", idlePercent, "%", 2);
+    Report("frame of a four-seat deal, p50", medianFrame, "ms", 1000.0 / 60);
+    Report("frame of a four-seat deal, p99", slowFrame, "ms", 1000.0 / 60);
+    Report("memory at the table", game.Megabytes(), "MB", 2 * emptyMegabytes);
+}
+
+}  // namespace
+}  // namespace orvane::test
+
+int main() {
+    using namespace orvane::test;
+    MeasureWindows();
+    Report("headless match, of real time", HeadlessSpeed(), "x", 100, false);
+}

@@ -1,0 +1,92 @@
+// The game in its real window, led from its start through an idle menu to a four-seat deal. It
+// prints a line after each of the three, and then stays at the table.
+
+#include <QGuiApplication>
+#include <ctime>
+#include <iostream>
+
+#include "app/window/GameWindow.h"
+#include "foundation/menu/MainMenuUI.h"
+#include "foundation/screens/ScreenManager.h"
+#include "match/flow/GameController.h"
+#include "match/flow/GameRulesManager.h"
+#include "platform/device/Settings.h"
+#include "platform/engine/Loop.h"
+
+namespace orvane {
+namespace {
+
+double ProcessorSeconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+class Probe : public Component {
+protected:
+    void Start() override {
+        // No offer to learn the rules.
+        Settings::SetInt("FirstTimeLaunch", 1);
+        Stage::Window().resize(540, 960);
+        connect(&Stage::Window(), &QQuickWindow::frameSwapped, this, [this] { ++framesDrawn_; });
+        StartRoutine(Measure());
+    }
+
+    /// A frame's cost is the processor time of the thread that runs and draws it, which other
+    /// programs disturb less than they do the wall clock.
+    void Update() override {
+        const double now = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        frameSeconds_.push_back(now - std::exchange(lastFrame_, now));
+    }
+
+private:
+    Routine Measure() {
+        AWAIT(Until([] { return MainMenuUI::Instance != nullptr; }));
+        AWAIT(Until([this, drawn = framesDrawn_] { return framesDrawn_ > drawn; }));
+        std::cout << "ready" << std::endl;
+        AWAIT(MeasureIdleMenu());
+        AWAIT(MeasureDeal());
+    }
+
+    Routine MeasureIdleMenu() {
+        AWAIT(RealSeconds(1));
+        ScreenManager::Instance->RemoveAllScreen();
+        AWAIT(RealSeconds(2));
+        const double start = Time::Real(), used = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        AWAIT(RealSeconds(5));
+        const double load =
+            (ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - used) / (Time::Real() - start);
+        std::cout << 100 * load << std::endl;
+    }
+
+    Routine MeasureDeal() {
+        GameRulesManager::TeamType = GameRulesManager::PlayerTeamType::Players4;
+        MainMenuUI::Instance->LoadMultiplayerScene();
+        AWAIT(Until([] {
+            const GameController* match = GameController::Instance;
+            return match && match->players[1]->hand->AvailableCardCount() > 0;
+        }));
+        frameSeconds_.clear();
+        AWAIT(Until([] { return GameController::Instance->ActivePlayer() != nullptr; }));
+        std::ranges::sort(frameSeconds_);
+        const size_t frames = frameSeconds_.size();
+        std::cout << 1000 * frameSeconds_[frames / 2] << ' '
+                  << 1000 * frameSeconds_[frames * 99 / 100] << std::endl;
+    }
+
+    int framesDrawn_ = 0;
+    double lastFrame_ = 0;
+    std::vector<double> frameSeconds_;
+};
+
+}  // namespace
+}  // namespace orvane
+
+int main(int argc, char** argv) {
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("orvane");
+    QCommandLineParser parser;
+    orvane::GameWindow window(orvane::GameOptions::Parse(parser));
+    orvane::AddComponent<orvane::Probe>(orvane::Stage::Persistent());
+    return window.Run();
+}

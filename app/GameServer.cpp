@@ -1,0 +1,31 @@
+#include "app/GameServer.h"
+
+#include "platform/device/DataFolder.h"
+#include "platform/engine/Log.h"
+#include "server/Server.h"
+
+namespace orvane {
+
+GameServer::GameServer(const GameOptions& options) : url_(options.server) {
+    if (!options.server.isEmpty()) return;
+    auto settings = server::Options::Embedded(DataFolder::File("server").toStdString());
+    if (options.underTest) {
+        settings.cheapPasswords = true;
+        settings.clockFile = DataFolder::File("server-clock").toStdString();
+    }
+    std::string error;
+    embedded_ = server::Server::Start(settings, error);
+    if (embedded_) {
+        url_ = QString::fromStdString(embedded_->Url());
+    } else {
+        Log::Error("The game's own server cannot start: " + QString::fromStdString(error));
+    }
+}
+
+GameServer::~GameServer() = default;
+
+QString GameServer::Name() const {
+    return embedded_ ? "embedded" : url_.scheme() + "://" + url_.host();
+}
+
+}  // namespace orvane

@@ -1,0 +1,80 @@
+#include "foundation/config/RemoteConfigHandler.h"
+
+#include <QVersionNumber>
+
+#include "foundation/BuildSettings.h"
+#include "foundation/popups/PopupUI.h"
+#include "foundation/push/CloudFunctionsHandler.h"
+#include "foundation/review/InAppReview.h"
+#include "platform/cloud/Cloud.h"
+#include "platform/device/Desktop.h"
+
+namespace orvane {
+namespace {
+
+RemoteConfig& RemoteValues() { return Cloud::Instance->config; }
+
+/// A key without a number leaves the setting as it was.
+[[maybe_unused]] void CopyRemoteNumber(const char* key, int& setting) {
+    if (const auto value = RemoteValues().GetInt64(key); value && std::in_range<int>(*value)) {
+        setting = static_cast<int>(*value);
+    }
+}
+
+}  // namespace
+
+void RemoteConfigHandler::Fetch() {
+    RemoteValues().SetDefaults({{"Version", GameVersion},
+                                {"ForceUpdate", false},
+                                {"MaxLeaderboardPlayers", 50},
+                                {"DefaultGameMode", 0}});
+    StartRoutine(FetchAndApply());
+}
+
+Routine RemoteConfigHandler::FetchAndApply() {
+    AWAIT(RemoteValues().Fetch());
+    RemoteValues().Activate();
+    HandleGameUpdate();
+    CopySettings();
+    // PENDING(MainMenuUI): if (MainMenuUI::Instance) MainMenuUI::Instance->ReceivedPublicRoomData();
+}
+
+void RemoteConfigHandler::CopySettings() {
+    const RemoteConfig& values = RemoteValues();
+    // PENDING(CloudLeaderboardHandler): CopyRemoteNumber("MaxLeaderboardPlayers", MaxPlayers)
+    // PENDING(GameModeSelectionUI): CopyRemoteNumber("DefaultGameMode", DefaultGameMode)
+    InAppReview::AllowReview = values.GetBool("AllowReview");
+    // PENDING(CloudPublicRoomHandler): AllowPublicRoomCreationAds = values.GetBool(the same name)
+    // PENDING(CloudPublicRoomHandler): CopyRemoteNumber("PublicRoomWaitTime", WaitTime)
+    CloudFunctionsHandler::AllowSendPushAll = values.GetBool("AllowSendPushAll");
+    CloudFunctionsHandler::AllowSendPushRoom = values.GetBool("AllowSendPushRoom");
+}
+
+void RemoteConfigHandler::HandleGameUpdate() {
+    if (!IsNewerVersion(RemoteValues().GetText("Version"), GameVersion)) return HandleNews();
+
+    const QString title = "UPDATE!", text = "Good news! A new version of the game is available.";
+    if (IsNewerVersion(RemoteValues().GetText("ForceVersion"), GameVersion)) {
+        PopupUI::ShowUI(PopupType::PopupForceGameUpdate)
+            ->SetData(title, text, OpenGameLink, OpenGameLink)
+            ->SetNonDestroyable();
+    } else {
+        PopupUI::ShowUI(PopupType::PopupGameUpdate)
+            ->SetData(title, text, OpenGameLink, Guard(this, [this] { HandleNews(); }));
+    }
+}
+
+void RemoteConfigHandler::HandleNews() {
+    if (!RemoteValues().GetBool("HasNews") || newsShown) return;
+    newsShown = true;
+    // PENDING(NewsUpdateHandler): FetchNewsUpdates(RemoteValues().GetText("NewsUrl"))
+}
+
+void RemoteConfigHandler::OpenGameLink() { Desktop::OpenUrl(build_settings::StorePage()); }
+
+bool IsNewerVersion(const QString& version, const QString& than) {
+    return QVersionNumber::fromString(version.trimmed()).normalized() >
+           QVersionNumber::fromString(than.trimmed()).normalized();
+}
+
+}  // namespace orvane

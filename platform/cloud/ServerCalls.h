@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/cloud/CloudResult.h"
+
+/// The server's HTTP calls, by path. A completed answer is a JSON object.
+namespace orvane::server_calls {
+
+Task<CloudAnswer> Get(const QString& path);
+Task<CloudAnswer> Post(const QString& path, const Json& body = Json::object(),
+                       const QString& sessionToken = {});
+
+}  // namespace orvane::server_calls

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/Event.h"
+
+namespace orvane {
+
+/// Hands things to the desktop around the game. Where there is none, nothing happens.
+class Desktop {
+public:
+    /// Opens a web or mail address. Addresses come from feeds too, so any other kind is refused.
+    static void OpenUrl(const QString& address);
+    static inline Event<const QString&> OnUrlOpened;
+
+    static void Notify(const QString& title, const QString& text);
+    static inline Event<const QString&, const QString&> OnNotified;
+};
+
+}  // namespace orvane

@@ -16,6 +16,9 @@ Game::Game(QQuickWindow& window, const GameOptions& options)
     if (!dataFolder_.Error().isEmpty()) ExitWithError(dataFolder_.Error());
     QResource::registerResource(kOrvaneResources);
     Settings::Load();
+    server_.emplace(options);
+    cloud_.emplace(server_->Url(), server_->Name());
+    if (!options.link.isEmpty()) cloud_->links.Open(options.link);
     Scenes::SetBuildList({"loader", "menu", "game2", "game4"});
 }
 

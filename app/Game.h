@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/GameOptions.h"
+#include "app/GameServer.h"
+#include "platform/cloud/Cloud.h"
 #include "platform/device/DataFolder.h"
 #include "platform/engine/Stage.h"
 
@@ -20,6 +22,8 @@ public:
 private:
     GameOptions options_;
     DataFolder dataFolder_;
+    std::optional<GameServer> server_;
+    std::optional<Cloud> cloud_;
     Stage stage_;
 };
 

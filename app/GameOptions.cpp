@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "platform/device/Network.h"
+
 namespace orvane {
 
 GameOptions GameOptions::Parse(QCommandLineParser& parser) {
@@ -14,9 +16,7 @@ GameOptions GameOptions::Parse(QCommandLineParser& parser) {
 
     if (parser.positionalArguments().size() > 1) ExitWithError("Give at most one link.");
     const QUrl server(parser.value("server"), QUrl::StrictMode);
-    const bool isWebAddress = server.isValid() && !server.host().isEmpty() &&
-                              (server.scheme() == "http" || server.scheme() == "https");
-    if (parser.isSet("server") && !isWebAddress) {
+    if (parser.isSet("server") && !IsWebAddress(server)) {
         ExitWithError("--server takes an address such as http://host:port.");
     }
     return {.server = parser.value("server"),

@@ -12,6 +12,9 @@ struct GameOptions {
     QString dataDir;
     /// The invitation link that the game was opened with, if any.
     QString link;
+    /// The game's own server then hashes passwords cheaply, and adds to its date the seconds that
+    /// the file "server-clock" in the data folder holds.
+    bool underTest = false;
 
     /// Adds the game's options to the parser and reads the command line. For --help, or with a
     /// message for a bad option, it ends the program.

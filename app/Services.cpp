@@ -1,7 +1,16 @@
 #include "app/Services.h"
 
+#include "foundation/ads/AdController.h"
+#include "foundation/ads/AdNetworkHandler.h"
 #include "foundation/backend/ServerHandler.h"
+#include "foundation/clock/ServerDataTimeHandler.h"
+#include "foundation/config/RemoteConfigHandler.h"
+#include "foundation/links/DynamicLinkHandler.h"
+#include "foundation/push/CloudFunctionsHandler.h"
+#include "foundation/push/PushNotificator.h"
+#include "foundation/review/InAppReview.h"
 #include "foundation/screens/ScreenManager.h"
+#include "foundation/social/FacebookProfilePictureHandler.h"
 #include "foundation/sound/SoundController.h"
 #include "foundation/text/LocalizationController.h"
 #include "foundation/wallet/Global.h"
@@ -24,6 +33,15 @@ void CreateServices(QQuickItem* parent) {
     AddComponent<ServerHandler>(parent);
 
     // Services of the phone and the cloud.
+    AddComponent<ServerDataTimeHandler>(parent);
+    AddComponent<AdNetworkHandler>(parent);
+    AddComponent<AdController>(parent);
+    AddComponent<RemoteConfigHandler>(parent);
+    AddComponent<PushNotificator>(parent);
+    AddComponent<CloudFunctionsHandler>(parent);
+    AddComponent<DynamicLinkHandler>(parent);
+    AddComponent<InAppReview>(parent);
+    AddComponent<FacebookProfilePictureHandler>(parent);
 
     // Multiplayer.
 }

@@ -45,7 +45,8 @@ void AdNetworkHandler::RequestInterstitial() {
 }
 
 void AdNetworkHandler::ShowInterstitial() {
-    if (!interstitial || !interstitial->IsLoaded()) return Log::Info("Interstitial is not ready yet");
+    if (!interstitial || !interstitial->IsLoaded())
+        return Log::Info("Interstitial is not ready yet");
     interstitial->Show();
 }
 
@@ -60,9 +61,8 @@ void AdNetworkHandler::RequestRewardBasedVideo() {
                           .arg(reward.amount)
                           .arg(reward.type));
         });
-        rewardBasedVideo->OnClosed.Subscribe(this, [this] {
-            After(NextFrame(), [this] { FinishVideo(); });
-        });
+        rewardBasedVideo->OnClosed.Subscribe(
+            this, [this] { After(NextFrame(), [this] { FinishVideo(); }); });
     }
     rewardBasedVideo->Load(CreateAdRequest());
 }

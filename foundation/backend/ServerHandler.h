@@ -68,7 +68,11 @@ protected:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    // PENDING(SocialNetwork): the FacebookLogin and AppleLogin routines
+    /// Hands over the social id: "" when the login fails, and when the network was logged in
+    /// already.
+    Routine FacebookLogin(std::function<void(const QString&)> callback);
+    /// Hands over the identity token and the raw nonce: both "" when the sign-in fails.
+    Routine AppleLogin(std::function<void(const QString&, const QString&)> callback);
 
 private:
     static void Succeed(const Callback& callback) { Invoke(callback, ResponseType::Success); }

@@ -36,7 +36,8 @@ Routine RemoteConfigHandler::FetchAndApply() {
     RemoteValues().Activate();
     HandleGameUpdate();
     CopySettings();
-    // PENDING(MainMenuUI): if (MainMenuUI::Instance) MainMenuUI::Instance->ReceivedPublicRoomData();
+    // PENDING(MainMenuUI): if (MainMenuUI::Instance)
+    // MainMenuUI::Instance->ReceivedPublicRoomData();
 }
 
 void RemoteConfigHandler::CopySettings() {

@@ -39,7 +39,8 @@ QString DynamicLinkHandler::LongLink(const QString& userId) const {
 void DynamicLinkHandler::OnDynamicLink(const QString& link) {
     Log::Info("Received dynamic link " + link);
     InviterUserId = QString(link).remove(DeepLink);
-    // PENDING(MultiplayerHandler): if not empty and IsConnected: SendUserDetailsToUser, AskUserDetails
+    // PENDING(MultiplayerHandler): if not empty and IsConnected: SendUserDetailsToUser,
+    // AskUserDetails
 }
 
 }  // namespace orvane

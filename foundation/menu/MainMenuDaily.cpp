@@ -1,6 +1,9 @@
+#include "foundation/analytics/AnalyticsController.h"
+#include "foundation/clock/ServerDataTimeHandler.h"
 #include "foundation/menu/MainMenuUI.h"
 #include "foundation/popups/PopupUI.h"
 #include "match/ui/RulesUI.h"
+#include "foundation/prefs/AppPrefs.h"
 #include "platform/device/Settings.h"
 
 namespace orvane {
@@ -8,13 +11,23 @@ namespace {
 
 bool IsFirstLaunch() { return Settings::GetInt("FirstTimeLaunch") == 0; }
 
+/// 0 while the date is unknown, and while today's gift is still to be collected.
+int SecondsToNextGift() {
+    constexpr int kSecondsPerDay = 86400;
+    const int today = AppPrefs::GetInt("TodayBonusDay", -1);
+    const bool giftWaits = today != -1 && today != AppPrefs::GetInt("LastCollectedBonusDay", -1);
+    const ServerDataTimeHandler& clock = *ServerDataTimeHandler::Instance;
+    if (giftWaits || !clock.IsDateFetched()) return 0;
+    return kSecondsPerDay - clock.Now().time().msecsSinceStartOfDay() / 1000;
+}
+
 void OfferToLearn() {
     Settings::SetInt("FirstTimeLaunch", 1);
     PopupUI::ShowUI(PopupType::Popup)
         ->SetData("LEARN?", "Would you like to learn how to play?", [] {
             RulesUI::ShowUI();
 
-            // PENDING(AnalyticsController): LogEvent("FirstTimePopup_LearnPressed")
+            AnalyticsController::LogEvent("FirstTimePopup_LearnPressed");
         });
 }
 
@@ -23,7 +36,8 @@ void OfferToLearn() {
 Routine MainMenuUI::CheckForDailyBonusDelayed() {
     AWAIT(NextFrame());
     if (std::exchange(isCheckingBonus, true)) co_return;
-    // PENDING(ServerDataTimeHandler): wait until IsDateFetched or IsFirstLaunch()
+    AWAIT(
+        Until([] { return ServerDataTimeHandler::Instance->IsDateFetched() || IsFirstLaunch(); }));
     CheckForDailyBonus();
     isCheckingBonus = false;
 }
@@ -39,7 +53,7 @@ void MainMenuUI::CheckForDailyBonus() {
 }
 
 void MainMenuUI::SetCountdowns() {
-    // PENDING(ServerDataTimeHandler): dailyTimerLeft
+    dailyTimerLeft.Set(SecondsToNextGift());
 
     // PENDING(CloudLeaderboardHandler): leaderboardTimerLeft
 }

@@ -1,12 +1,27 @@
 #include "foundation/menu/MainMenuUI.h"
 
+#include "foundation/ads/AdController.h"
+#include "foundation/config/RemoteConfigHandler.h"
+#include "foundation/links/DynamicLinkHandler.h"
 #include "foundation/screens/ScreenManager.h"
+#include "foundation/share/IntentShare.h"
 #include "foundation/sound/SoundController.h"
 #include "match/flow/GameController.h"
 #include "match/flow/GameRulesManager.h"
 #include "platform/device/Settings.h"
+#include "platform/device/DeviceId.h"
 
 namespace orvane {
+namespace {
+
+void ShareInvitation() {
+    // PENDING(MultiplayerHandler): MultiplayerHandler::Instance->UserId in place of DeviceId()
+    DynamicLinkHandler::Instance->GenerateDynamicLink(DeviceId(), [](const QString& link) {
+        Quellin::IntentShare::Share("Play @orvane with me " + link);
+    });
+}
+
+}  // namespace
 
 MainMenuUI* MainMenuUI::ShowUI() {
     MainMenuUI* menu = InstantiateOnce("Prefabs/UI/MainMenu");
@@ -16,7 +31,7 @@ MainMenuUI* MainMenuUI::ShowUI() {
 
 void MainMenuUI::Awake() {
     Instance = this;
-    version = "v 1.3.7";
+    version = "v " + RemoteConfigHandler::GameVersion;
     ScreenManager::Instance->OnEmptied.Subscribe(this, &MainMenuUI::OnEnable);
 }
 
@@ -30,9 +45,9 @@ void MainMenuUI::Start() {
 
     // PENDING(ChallengeUI): CheckForChallenge
 
-    // PENDING(AdController): ShowBanner
+    AdController::Instance->ShowBanner();
 
-    // PENDING(RemoteConfigHandler): Fetch
+    RemoteConfigHandler::Instance->Fetch();
 
     // PENDING(LiveChatHandler): activate its object
 
@@ -69,7 +84,7 @@ void MainMenuUI::OnButtonPressed(const QString& name) {
 
     // PENDING(OptionsUI): "Options"
 
-    // PENDING(DynamicLinkHandler): "Share"
+    if (name == "Share") ShareInvitation();
 }
 
 }  // namespace orvane

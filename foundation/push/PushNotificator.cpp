@@ -7,9 +7,8 @@ namespace orvane {
 
 void PushNotificator::Start() {
     PushMessaging& push = Cloud::Instance->push;
-    push.OnTokenReceived.Subscribe(this, [](const QString&) {
-        Log::Info("Received Registration Token: ");
-    });
+    push.OnTokenReceived.Subscribe(
+        this, [](const QString&) { Log::Info("Received Registration Token: "); });
     push.OnMessageReceived.Subscribe(this, [](const PushMessage& message) {
         Log::Info("Received a new message from: " + message.from);
     });

@@ -4,6 +4,7 @@
 #include "foundation/prefs/AppPrefs.h"
 #include "foundation/sound/SoundController.h"
 #include "foundation/text/StringFormatMethods.h"
+#include "platform/device/social/SocialNetwork.h"
 #include "platform/engine/Resources.h"
 
 namespace orvane {
@@ -19,6 +20,8 @@ void Global::Awake() {
     Instance = this;
     LoadPrefs();
 }
+
+void Global::Start() { SocialNetwork::Initialize(SocialNetwork::ActivateApp); }
 
 void Global::LoadPrefs() {
     Coins = AppPrefs::GetInt("Coins", 100);

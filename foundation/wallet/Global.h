@@ -36,7 +36,7 @@ public:
 
 protected:
     void Awake() override;
-    // PENDING(SocialNetwork): Start() initialises the social network, then reports the activation
+    void Start() override;
 
 private:
     static int* Balance(CurrencyType currency);

@@ -5,7 +5,7 @@
 namespace orvane {
 namespace {
 
-constexpr qsizetype kEventsPerBatch = 100, kMostWaitingEvents = 1000, kLongestEventName = 128;
+constexpr qsizetype kEventsPerBatch = 100, kMostWaitingEvents = 1000;
 constexpr double kResendSeconds = 30;
 
 }  // namespace
@@ -13,7 +13,7 @@ constexpr double kResendSeconds = 30;
 void Analytics::LogEvent(const QString& name) {
     OnLogged(name);
     // Some names come from feeds, and one that the server refuses would cost the whole batch.
-    if (name.isEmpty() || name.toUtf8().size() > kLongestEventName) return;
+    if (!server_calls::IsName(name)) return;
     waiting_.append(name);
     if (waiting_.size() > kMostWaitingEvents) waiting_.removeFirst();
     if (!sending_) SendAfter(0);

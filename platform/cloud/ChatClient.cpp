@@ -3,17 +3,12 @@
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/ServerSocket.h"
 #include "platform/device/DeviceId.h"
+#include "platform/cloud/ServerCalls.h"
 
 namespace orvane {
 namespace {
 
-constexpr qsizetype kMostFriends = 512, kLongestChatName = 128;
-
-bool IsChatName(const QString& name) {
-    const auto isControl = [](QChar c) { return c.category() == QChar::Other_Control; };
-    return !name.isEmpty() && name.toUtf8().size() <= kLongestChatName &&
-           std::ranges::none_of(name, isControl);
-}
+constexpr qsizetype kMostFriends = 512;
 
 Json ChatNames(const QStringList& names) { return std::vector(names.begin(), names.end()); }
 
@@ -35,9 +30,8 @@ void ChatClient::Connect(const ChatLogin& login) {
     socket_->OnEvent.Subscribe(this, [this](const QString& name, const Json& event) {
         steps_.push_back([this, name, event] { HandleEvent(name, event); });
     });
-    socket_->OnEnded.Subscribe(this, [this] {
-        steps_.push_back([this] { Enter(ChatState::Disconnected); });
-    });
+    socket_->OnEnded.Subscribe(
+        this, [this] { steps_.push_back([this] { Enter(ChatState::Disconnected); }); });
 
     Json request{{"appId", login.appId},
                  {"appVersion", login.appVersion},
@@ -51,7 +45,8 @@ void ChatClient::Connect(const ChatLogin& login) {
             if (state_ != ChatState::Connecting) return;
             if (status.Ok()) return Enter(ChatState::Connected);
             Disconnect();
-            listener_.DebugReturn(ChatDebugLevel::Error, "The connection was refused: " + status.error);
+            listener_.DebugReturn(ChatDebugLevel::Error,
+                                  "The connection was refused: " + status.error);
         });
     });
 }
@@ -108,7 +103,7 @@ bool ChatClient::Unsubscribe(const QStringList& channels) {
         listener_.OnUnsubscribed(channels);
     };
     QStringList names = channels;
-    names.removeIf(std::not_fn(IsChatName));
+    names.removeIf(std::not_fn(server_calls::IsName));
     return Send("chat.unsubscribe", {{"channels", ChatNames(names)}}, answered);
 }
 
@@ -130,7 +125,7 @@ bool ChatClient::SetOnlineStatus(int status) { return Send("chat.status", {{"sta
 
 bool ChatClient::ChangeFriends(const char* operation, QStringList users) {
     // Players type these ids, and one bad id would make the service refuse the whole list.
-    users.removeIf(std::not_fn(IsChatName));
+    users.removeIf(std::not_fn(server_calls::IsName));
     users.removeDuplicates();
     if (users.isEmpty()) return CanChat();
     return Send(operation, {{"users", ChatNames(users.mid(0, kMostFriends))}});

@@ -17,9 +17,8 @@ void Connection::Dial() {
         Network::SetReachable(true);
         OnOpened();
     });
-    socket_->OnEvent.Subscribe(this, [this](const QString& name, const Json& event) {
-        OnEvent(name, event);
-    });
+    socket_->OnEvent.Subscribe(
+        this, [this](const QString& name, const Json& event) { OnEvent(name, event); });
     socket_->OnEnded.Subscribe(this, &Connection::Lost);
     OnNewSocket();
 }

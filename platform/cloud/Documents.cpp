@@ -67,7 +67,8 @@ Task<CloudStatus> Documents::Delete(const DocumentPath& path) {
 }
 
 Task<CloudStatus> Documents::Write(const DocumentPath& path, const char* kind, const Json& value) {
-    return StatusOf(connection_.Request("doc.commit", CommitOf(path.ToString(), kind, value)), this);
+    return StatusOf(connection_.Request("doc.commit", CommitOf(path.ToString(), kind, value)),
+                    this);
 }
 
 Task<CloudStatus> Documents::Transact(const DocumentPath& path,
@@ -97,7 +98,8 @@ void Documents::Attempt(const std::shared_ptr<RunningTransaction>& transaction) 
 /// Only a conflict is tried again: after any other failure the write may have happened.
 void Documents::Conclude(const std::shared_ptr<RunningTransaction>& transaction,
                          const CloudStatus& status) {
-    if (status.error != cloud_error::kConflict || ++transaction->conflicts == kTransactionAttempts) {
+    if (status.error != cloud_error::kConflict ||
+        ++transaction->conflicts == kTransactionAttempts) {
         return transaction->promise.Resolve(status);
     }
     transaction->pause.Set(

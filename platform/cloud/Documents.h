@@ -72,7 +72,8 @@ private:
     Task<CloudStatus> Write(const DocumentPath& path, const char* kind, const Json& value);
     Task<CloudStatus> Transact(const DocumentPath& path, std::function<void(Transaction&)> body);
     void Attempt(const std::shared_ptr<RunningTransaction>& transaction);
-    void Conclude(const std::shared_ptr<RunningTransaction>& transaction, const CloudStatus& status);
+    void Conclude(const std::shared_ptr<RunningTransaction>& transaction,
+                  const CloudStatus& status);
     void RequestSnapshots(const QString& path);
     void StopListening(const std::shared_ptr<Watcher>& watcher);
     void Deliver(const Json& event);

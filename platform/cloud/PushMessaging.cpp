@@ -21,7 +21,8 @@ Task<CloudResult<QString>> PushMessaging::GetToken() {
     wanted_ = true;
     const auto asking = TextOf(request, this, "token");
     asking.Then(this, [this](const CloudResult<QString>& token) {
-        if (token.Ok() && std::exchange(token_, token.value) != token.value) OnTokenReceived(token_);
+        if (token.Ok() && std::exchange(token_, token.value) != token.value)
+            OnTokenReceived(token_);
     });
     return asking;
 }

@@ -17,6 +17,13 @@ Task<CloudAnswer> AnswerOf(const Task<HttpResponse>& request) {
 
 }  // namespace
 
+bool IsName(const QString& text) {
+    constexpr qsizetype kLongestName = 128;
+    const auto isControl = [](QChar c) { return c.category() == QChar::Other_Control; };
+    return !text.isEmpty() && text.toUtf8().size() <= kLongestName &&
+           std::ranges::none_of(text, isControl);
+}
+
 Task<CloudAnswer> Get(const QString& path) {
     return AnswerOf(http::Get(Network::ServerAddress(path)));
 }

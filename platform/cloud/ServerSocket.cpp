@@ -91,10 +91,9 @@ void ServerSocket::Receive(const QString& text) {
     if (!request) return;
     lastAnswerAt_ = Time::Real();
     const bool ok = JsonReader(message).Bool("ok");
-    Loop::Post([promise = request.mapped().promise,
-                answer = ok ? CloudAnswer{{}, message} : FailureIn(message)] {
-        promise.Resolve(answer);
-    });
+    Loop::Post(
+        [promise = request.mapped().promise,
+         answer = ok ? CloudAnswer{{}, message} : FailureIn(message)] { promise.Resolve(answer); });
     if (!requests_.empty()) return;
     if (closing_) {
         socket_->close();

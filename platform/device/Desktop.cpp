@@ -33,8 +33,8 @@ void Desktop::Notify(const QString& title, const QString& text) {
     const QString notifier = QStandardPaths::findExecutable("notify-send");
     if (notifier.isEmpty()) return;
     // The body is markup to the desktop, and may hold another player's name.
-    QProcess::startDetached(notifier, {"--app-name", QGuiApplication::applicationDisplayName(), "--",
-                                       title, text.toHtmlEscaped()});
+    QProcess::startDetached(notifier, {"--app-name", QGuiApplication::applicationDisplayName(),
+                                       "--", title, text.toHtmlEscaped()});
 }
 
 }  // namespace orvane

@@ -97,7 +97,8 @@ Task<HttpResponse> http::Post(const QString& address, const Json& body,
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
     if (!bearerToken.isEmpty()) {
-        request.setRawHeader("Authorization", "Bearer " + bearerToken.toLatin1().toPercentEncoding());
+        request.setRawHeader("Authorization",
+                             "Bearer " + bearerToken.toLatin1().toPercentEncoding());
     }
     return (new HttpExchange(HttpManager().post(request, json::DumpUtf8(body)), {}))->GetTask();
 }

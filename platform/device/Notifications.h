@@ -28,7 +28,9 @@ struct Notification {
 /// Local notifications. The desktop shows them, so they fire only while the game is running.
 class Notifications {
 public:
-    static void RegisterChannel(const NotificationChannel& channel) { channels_.insert(channel.id); }
+    static void RegisterChannel(const NotificationChannel& channel) {
+        channels_.insert(channel.id);
+    }
     /// Replaces a scheduled notification of the same id. The channel must be registered.
     static void Schedule(const Notification& notification, const QString& channelId);
     static void CancelAll() { scheduled_.clear(); }

@@ -22,7 +22,8 @@ QImage CutToDisc(const QImage& image) {
     QPainter painter(&disc);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side));
+    painter.setBrush(
+        image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side));
     painter.drawEllipse(disc.rect());
     return disc;
 }
@@ -68,7 +69,8 @@ QImage Decode(const QByteArray& bytes) {
 
 QUrl Publish(const QString& key, const QImage& image) {
     QQmlEngine& qml = Stage::Qml();
-    if (!qml.imageProvider(kProviderName)) qml.addImageProvider(kProviderName, new PublishedPictures);
+    if (!qml.imageProvider(kProviderName))
+        qml.addImageProvider(kProviderName, new PublishedPictures);
     auto* provider = static_cast<PublishedPictures*>(qml.imageProvider(kProviderName));
     return QString("image://%1/%2").arg(kProviderName, provider->Add(key, image));
 }

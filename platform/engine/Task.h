@@ -68,4 +68,12 @@ private:
     Task<T> task_;
 };
 
+/// The task of `convert(result)`. It never ends if `owner` is destroyed first.
+template <class T, class Convert>
+auto Transform(const Task<T>& task, QObject* owner, Convert convert) {
+    Promise<std::invoke_result_t<Convert, const T&>> promise;
+    task.Then(owner, [promise, convert](const T& result) { promise.Resolve(convert(result)); });
+    return promise.GetTask();
+}
+
 }  // namespace orvane

@@ -37,8 +37,6 @@ Json DescribeGameState() {
     Json state = Json::object();
     // PENDING(ProfileHandler): state["save"] = the whole cloud document
 
-    // PENDING(AnalyticsController): state["events"] = the names logged so far
-
     if (GameController::Instance) state["match"] = DescribeMatch(*GameController::Instance);
     return state;
 }

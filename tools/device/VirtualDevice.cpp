@@ -24,10 +24,15 @@ Json Succeeded() { return Json::object(); }
 Json Failed(const QString& why) { return {{"error", why}}; }
 Json Malformed() { return Failed("a key of the command is missing or malformed"); }
 
+GameOptions UnderTest(GameOptions options) {
+    options.underTest = true;
+    return options;
+}
+
 }  // namespace
 
 VirtualDevice::VirtualDevice(const Options& options)
-    : screen_(options.size), game_(screen_.Window(), options.game) {
+    : screen_(options.size), game_(screen_.Window(), UnderTest(options.game)) {
     qml_watch::Install();
     if (options.seed) {
         Random::Seed(*options.seed);
@@ -126,7 +131,11 @@ Json VirtualDevice::Clock(JsonReader& in) {
     return Succeeded();
 }
 
-Json VirtualDevice::State(JsonReader&) { return DescribeGameState(); }
+Json VirtualDevice::State(JsonReader&) {
+    Json state = DescribeGameState();
+    state.update(journal_.Entries());
+    return state;
+}
 
 Json VirtualDevice::Arrange(JsonReader& in) {
     const QStringList cards = in.Texts("cards");

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/controls/PointerArea.h"
+#include "tools/device/Journal.h"
 #include "tools/device/VirtualScreen.h"
 
 namespace orvane {
@@ -50,6 +51,7 @@ private:
 
     VirtualScreen screen_;
     Game game_;
+    Journal journal_;
     bool hasQuit_ = false;
 };
 

@@ -6,8 +6,10 @@ AdView {
 
     // A full-screen advertisement or a sheet covers the banner, whichever came first.
     z: -1
-    y: parent.height - height - Display.safeBottom
-    width: parent.width
+    anchors.left: parent ? parent.left : undefined
+    anchors.right: parent ? parent.right : undefined
+    anchors.bottom: parent ? parent.bottom : undefined
+    anchors.bottomMargin: Display.safeBottom
 
     Button {
         objectName: "BannerAd"

@@ -1,5 +1,6 @@
 #include "platform/engine/Loop.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -66,7 +67,11 @@ void Loop::Post(Action action) {
 
 Loop::BusyToken Loop::Busy() {
     ++requestsInFlight;
-    return {&requestsInFlight, [](void*) { --requestsInFlight; }};
+    return {&requestsInFlight, [](void*) {
+                --requestsInFlight;
+                // Qt goes to sleep after its posted events, even if one of them ended the wait.
+                if (auto* dispatcher = QCoreApplication::eventDispatcher()) dispatcher->wakeUp();
+            }};
 }
 
 bool Loop::IsBusy() { return requestsInFlight > 0; }

@@ -6,6 +6,7 @@
 #include "foundation/popups/PopupUI.h"
 #include "foundation/push/CloudFunctionsHandler.h"
 #include "foundation/review/InAppReview.h"
+#include "match/ui/GameModeSelectionUI.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/device/Desktop.h"
 
@@ -15,7 +16,7 @@ namespace {
 RemoteConfig& RemoteValues() { return Cloud::Instance->config; }
 
 /// A key without a number leaves the setting as it was.
-[[maybe_unused]] void CopyRemoteNumber(const char* key, int& setting) {
+void CopyRemoteNumber(const char* key, int& setting) {
     if (const auto value = RemoteValues().GetInt64(key); value && std::in_range<int>(*value)) {
         setting = static_cast<int>(*value);
     }
@@ -36,14 +37,14 @@ Routine RemoteConfigHandler::FetchAndApply() {
     RemoteValues().Activate();
     HandleGameUpdate();
     CopySettings();
-    // PENDING(MainMenuUI): if (MainMenuUI::Instance)
+    // PENDING(CloudPublicRoomHandler): MainMenuUI::Instance, if any, ReceivedPublicRoomData()
     // MainMenuUI::Instance->ReceivedPublicRoomData();
 }
 
 void RemoteConfigHandler::CopySettings() {
     const RemoteConfig& values = RemoteValues();
     // PENDING(CloudLeaderboardHandler): CopyRemoteNumber("MaxLeaderboardPlayers", MaxPlayers)
-    // PENDING(GameModeSelectionUI): CopyRemoteNumber("DefaultGameMode", DefaultGameMode)
+    CopyRemoteNumber("DefaultGameMode", GameModeSelectionUI::DefaultGameMode);
     InAppReview::AllowReview = values.GetBool("AllowReview");
     // PENDING(CloudPublicRoomHandler): AllowPublicRoomCreationAds = values.GetBool(the same name)
     // PENDING(CloudPublicRoomHandler): CopyRemoteNumber("PublicRoomWaitTime", WaitTime)

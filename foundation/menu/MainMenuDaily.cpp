@@ -2,8 +2,8 @@
 #include "foundation/clock/ServerDataTimeHandler.h"
 #include "foundation/menu/MainMenuUI.h"
 #include "foundation/popups/PopupUI.h"
-#include "match/ui/RulesUI.h"
 #include "foundation/prefs/AppPrefs.h"
+#include "match/ui/RulesUI.h"
 #include "platform/device/Settings.h"
 
 namespace orvane {

@@ -8,8 +8,8 @@
 #include "foundation/sound/SoundController.h"
 #include "match/flow/GameController.h"
 #include "match/flow/GameRulesManager.h"
-#include "platform/device/Settings.h"
 #include "platform/device/DeviceId.h"
+#include "platform/device/Settings.h"
 
 namespace orvane {
 namespace {

@@ -1,5 +1,6 @@
 // What the rest of the game learns of a match, and the way from its end to the results screen.
 
+#include "foundation/analytics/AnalyticsController.h"
 #include "foundation/popups/PopupUI.h"
 #include "foundation/sound/SoundController.h"
 #include "foundation/wallet/StatsHandler.h"
@@ -26,7 +27,7 @@ struct MatchKind {
 };
 
 /// Such as "E_Multi_Jokers_Team2v2_Custom_Lose".
-[[maybe_unused]] QString ResultEventName(bool isWin) {
+QString ResultEventName(bool isWin) {
     const MatchKind kind;
     const QStringList parts{
         kind.isSinglePlayer ? "Single" : "Multi",
@@ -56,7 +57,7 @@ void GameController::ShowWinLosePopup(bool isWin) {
         ->SetOnDestroyAction(Guard(this, [this, isWin] { ShowRewardsThenResults(isWin); }))
         ->DestroyAfter(kResultNoticeSeconds)
         ->ShowOnCondition(AllowGamePlayPopups);
-    // PENDING(AnalyticsController): LogEvent(ResultEventName(isWin))
+    AnalyticsController::LogEvent(ResultEventName(isWin));
 }
 
 void GameController::ReportWin() {

@@ -1,5 +1,7 @@
 #include "match/ui/GameOverUI.h"
 
+#include "foundation/ads/AdController.h"
+#include "foundation/analytics/AnalyticsController.h"
 #include "foundation/popups/PopupUI.h"
 #include "foundation/text/StringFormatMethods.h"
 #include "foundation/wallet/Global.h"
@@ -29,6 +31,8 @@ void GameOverUI::SetData(bool isWin, int points) {
     ShowSeats();
     PayMatch(isWin, points);
     // PENDING(ProfileHandler): add the experience (match)
+    AdController::Instance->ShowInterstitial("default");
+    // PENDING(ProfileHandler): after a win that raised the level, InAppReview's two steps (match)
     // PENDING(ItemMultipliersHandler): Reset()
     // PENDING(EventsHandler): playAgain->setVisible(!IsPlaying)
 }
@@ -77,7 +81,10 @@ void GameOverUI::Pay(int cash, int coins) {
 }
 
 void GameOverUI::WatchAdForReward() {
-    // PENDING(AdController): return when ShowRewardVideo can show one; PayFreeReward once watched
+    const auto payIfWatched = Guard(this, [this](bool watched) {
+        if (watched) PayFreeReward();
+    });
+    if (AdController::Instance->ShowRewardVideo(payIfWatched)) return;
     PopupUI::ShowUI(PopupType::PopupDescriptionOnly)
         ->SetData("", "Video is not available at the moment. Please try again later.")
         ->DestroyAfter(3);
@@ -115,11 +122,11 @@ void GameOverUI::PlayAgain() {
 
 void GameOverUI::SinglePlayerPlayAgain() {
     CloseThen([] { Scenes::Load(Scenes::ActiveIndex()); });
-    // PENDING(AnalyticsController): LogEvent("PlayAgainSinglePlayer")
+    AnalyticsController::LogEvent("PlayAgainSinglePlayer");
 }
 
 void GameOverUI::GoHome() {
-    // PENDING(AnalyticsController): LogEvent("Home")
+    AnalyticsController::LogEvent("Home");
     // PENDING(MultiplayerDataController): Disconnect()
     // PENDING(GamePlayProfileHandler): Reset()
     CloseThen([] { Scenes::Load("menu"); });

@@ -1,5 +1,7 @@
 #include "match/ui/HudUI.h"
 
+#include "foundation/ads/AdController.h"
+#include "foundation/ads/AdNetworkHandler.h"
 #include "foundation/sound/SoundController.h"
 #include "match/flow/GameController.h"
 #include "match/ui/PauseUI.h"
@@ -22,14 +24,13 @@ void HudUI::Awake() {
 }
 
 void HudUI::Start() {
-    // PENDING(AdController): subscribe SetOffset to BannerHeightChangeCallback
+    AdNetworkHandler::Instance->BannerHeightChangeCallback.Subscribe(this, &HudUI::SetOffset);
     SetOffset();
 }
 
 void HudUI::SetOffset() {
     const Display& display = Display::Get();
-    // PENDING(AdController): add GetBannerHeight()
-    bottomOffset = std::max(*display.safeBottom, 0.0);
+    bottomOffset = std::max(*display.safeBottom, 0.0) + AdController::Instance->GetBannerHeight();
     topOffset = display.safeTop - (display.safeTop > kHudTopMargin ? kHudTopMargin : 0);
 }
 

@@ -1,5 +1,7 @@
 #include "match/ui/PauseUI.h"
 
+#include "foundation/ads/AdController.h"
+#include "foundation/analytics/AnalyticsController.h"
 #include "foundation/popups/PopupUI.h"
 #include "match/flow/GameRulesManager.h"
 #include "match/ui/RulesUI.h"
@@ -25,7 +27,7 @@ void PauseUI::OnButtonPressed(const QString& name) {
                       "You'll lose the game if you quit. Are you sure you want to quit?", QuitGame);
     } else if (name == "Rules") {
         RulesUI::ShowUI();
-        // PENDING(AnalyticsController): LogEvent("RulesPressedFromPause")
+        AnalyticsController::LogEvent("RulesPressedFromPause");
     }
 }
 
@@ -35,13 +37,13 @@ void PauseUI::QuitGame() {
     // PENDING(MultiplayerDataController): Disconnect()
     // PENDING(GamePlayProfileHandler): Reset()
     // PENDING(ItemMultipliersHandler): Reset()
-    // PENDING(AdController): ShowInterstitial("default")
+    AdController::Instance->ShowInterstitial("default");
     Scenes::Load("menu");
     // PENDING(LiveChatHandler): HandleChatBlockingTemporaryForUser(none, false)
     // PENDING(EventsHandler): prefix = IsPlaying ? "E_" : ""
     const QString prefix;
-    // PENDING(AnalyticsController): LogEvent(prefix + "QuitGame_" +
-    // GameRulesManager::GetName(GameRulesManager::Mode))
+    AnalyticsController::LogEvent(prefix + "QuitGame_" +
+                                  GameRulesManager::GetName(GameRulesManager::Mode));
 }
 
 }  // namespace orvane

@@ -1,9 +1,9 @@
 #include "platform/cloud/ChatClient.h"
 
 #include "platform/cloud/Cloud.h"
+#include "platform/cloud/ServerCalls.h"
 #include "platform/cloud/ServerSocket.h"
 #include "platform/device/DeviceId.h"
-#include "platform/cloud/ServerCalls.h"
 
 namespace orvane {
 namespace {

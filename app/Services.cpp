@@ -16,6 +16,9 @@
 #include "foundation/wallet/Global.h"
 #include "foundation/wallet/StatsHandler.h"
 #include "platform/engine/Loop.h"
+#include "profile/ProfileHandler.h"
+#include "profile/avatars/AvatarFrameHandler.h"
+#include "profile/avatars/ProfileAvatarHandler.h"
 
 namespace orvane {
 
@@ -28,8 +31,11 @@ void CreateServices(QQuickItem* parent) {
 
     // The owners of saved sections.
     AddComponent<StatsHandler>(parent);
+    AddComponent<ProfileAvatarHandler>(parent);
+    AddComponent<AvatarFrameHandler>(parent);
 
     // The profile, which loads those sections when it starts, and its backend.
+    AddComponent<ProfileHandler>(parent);
     AddComponent<ServerHandler>(parent);
 
     // Services of the phone and the cloud.

@@ -1,4 +1,5 @@
 #include "foundation/menu/MainMenuUI.h"
+#include "foundation/menu/TitleBarUI.h"
 #include "match/flow/GameRulesManager.h"
 #include "match/ui/GameModeSelectionUI.h"
 #include "match/ui/PauseUI.h"
@@ -29,7 +30,7 @@ Routine MainMenuUI::LoadGameScene() {
 }
 
 void MainMenuUI::ShowLoading(bool loading) {
-    // PENDING(TitleBarUI): active exactly while not loading
+    if (TitleBarUI::Instance) TitleBarUI::Instance->SetActive(!loading);
     for (QQuickItem* loader : loaders) {
         loader->setVisible(loading);
         // Above the screens that are still open, so that none of them can start a second match.

@@ -3,6 +3,7 @@
 #include "foundation/ads/AdController.h"
 #include "foundation/config/RemoteConfigHandler.h"
 #include "foundation/links/DynamicLinkHandler.h"
+#include "foundation/menu/TitleBarUI.h"
 #include "foundation/screens/ScreenManager.h"
 #include "foundation/share/IntentShare.h"
 #include "foundation/sound/SoundController.h"
@@ -39,7 +40,7 @@ void MainMenuUI::Start() {
     SoundController::PlaySound("SlideIn");
     GameController::VoiceOver = Settings::GetString("VoiceOver", "_Male");
 
-    // PENDING(TitleBarUI): ShowUI
+    TitleBarUI::ShowUI();
 
     // PENDING(MultiplayerHandler): CheckForRejoin
 

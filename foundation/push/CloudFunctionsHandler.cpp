@@ -2,14 +2,12 @@
 
 #include "platform/cloud/Cloud.h"
 #include "platform/engine/Log.h"
+#include "profile/ProfileHandler.h"
 
 namespace orvane {
 namespace {
 
-QString PushSenderName() {
-    // PENDING(ProfileHandler): return ProfileHandler::Instance->Profile.name
-    return {};
-}
+QString PushSenderName() { return ProfileHandler::Instance->Profile.name; }
 
 }  // namespace
 

@@ -59,6 +59,14 @@ View Driver::Look() {
     return {seen.at("scene"), seen.at("screens"), seen.at("texts"), seen.at("controls")};
 }
 
+void Driver::Prepare(const Json& sections, const Json& prefs) {
+    Do({{"do", "prepare"}, {"save", sections}, {"prefs", prefs}});
+}
+
+void Driver::SetWallet(int cash, int coins, int rupees) {
+    Prepare({{"GCR", {{"M", cash}, {"C", coins}, {"R", rupees}}}});
+}
+
 void Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
     WaitTogether({this}, condition, seconds);
 }

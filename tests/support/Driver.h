@@ -46,6 +46,14 @@ public:
     Json State() { return Do({{"do", "state"}}); }
     void Shot(const std::string& path) { Do({{"do", "shot"}, {"path", path}}); }
 
+    /// The player's whole cloud document, as this device holds it.
+    Json Save() { return State().at("save"); }
+    /// Merges sections into it, as in `{{"PRF", {{"L", "7"}}}}`, and sets preference entries.
+    void Prepare(const Json& sections, const Json& prefs = Json::object());
+    void SetWallet(int cash, int coins, int rupees = 0);
+    int Cash() { return std::stoi(Save()["GCR"].value("M", "")); }
+    int Coins() { return std::stoi(Save()["GCR"].value("C", "")); }
+
     /// Advances until the condition holds; the test ends if that takes more than `seconds`.
     void WaitUntil(const std::function<bool()>& condition, double seconds = 10);
     void WaitForText(const std::string& text, double seconds = 10);

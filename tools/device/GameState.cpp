@@ -1,9 +1,11 @@
 #include "tools/device/GameState.h"
 
+#include "foundation/prefs/AppPrefs.h"
 #include "match/cards/CardDeck.h"
 #include "match/flow/GameController.h"
 #include "match/rules/Arrangement.h"
 #include "match/table/TableHandler.h"
+#include "profile/ProfileHandler.h"
 
 namespace orvane {
 namespace {
@@ -35,10 +37,26 @@ std::optional<Json> DescribeArrangement(const QStringList& names, bool jokers, b
 
 Json DescribeGameState() {
     Json state = Json::object();
-    // PENDING(ProfileHandler): state["save"] = the whole cloud document
+    if (ProfileHandler::Instance) state["save"] = ProfileHandler::Instance->GetFullUserData();
 
     if (GameController::Instance) state["match"] = DescribeMatch(*GameController::Instance);
     return state;
+}
+
+void PrepareSave(const Json& sections, const Json& prefs) {
+    Json document = ProfileHandler::Instance->GetFullUserData();
+    document.merge_patch(sections);
+    ProfileHandler::Instance->ApplyDocument(document);
+    ProfileHandler::Instance->SaveProfile();
+    for (const auto& [name, value] : prefs.items()) {
+        const QString key = QString::fromStdString(name);
+        if (value.is_number()) {
+            AppPrefs::SetInt(key, json::AsInt(value).value_or(0));
+        } else {
+            AppPrefs::SetString(key, json::AsText(value).value_or(""));
+        }
+    }
+    AppPrefs::Flush();
 }
 
 }  // namespace orvane

@@ -63,7 +63,7 @@ Json VirtualDevice::Dispatch(const Json& command) {
         {"clock", &VirtualDevice::Clock},     {"state", &VirtualDevice::State},
         {"pause", &VirtualDevice::Pause},     {"resume", &VirtualDevice::Resume},
         {"quit", &VirtualDevice::Quit},       {"arrange", &VirtualDevice::Arrange},
-        {"rig", &VirtualDevice::Rig},
+        {"rig", &VirtualDevice::Rig},         {"prepare", &VirtualDevice::Prepare},
     };
     JsonReader in(command);
     const auto handler = kCommands.find(in.Text("do"));
@@ -148,6 +148,14 @@ Json VirtualDevice::Rig(JsonReader& in) {
     const int seat = in.Int("seat");
     if (!in.Ok()) return Malformed();
     return RigWinningHand(seat) ? Succeeded() : Failed("that seat does not hold ten dealt cards");
+}
+
+Json VirtualDevice::Prepare(JsonReader& in) {
+    const Json& save = in.Map("save");
+    const Json prefs = in.Has("prefs") ? in.Map("prefs") : Json::object();
+    if (!in.Ok()) return Malformed();
+    PrepareSave(save, prefs);
+    return Succeeded();
 }
 
 Json VirtualDevice::Pause(JsonReader&) {

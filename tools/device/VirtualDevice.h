@@ -39,6 +39,7 @@ private:
     Json State(JsonReader& in);
     Json Arrange(JsonReader& in);
     Json Rig(JsonReader& in);
+    Json Prepare(JsonReader& in);
     Json Pause(JsonReader& in);
     Json Resume(JsonReader& in);
     Json Quit(JsonReader& in);

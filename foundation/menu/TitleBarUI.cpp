@@ -1,0 +1,51 @@
+#include "foundation/menu/TitleBarUI.h"
+
+#include "foundation/analytics/AnalyticsController.h"
+#include "foundation/text/StringFormatMethods.h"
+#include "platform/device/Settings.h"
+#include "platform/engine/Display.h"
+#include "profile/ProfileHandler.h"
+
+namespace orvane {
+
+TitleBarUI* TitleBarUI::ShowUI() {
+    TitleBarUI* bar = InstantiateOnce("Prefabs/UI/TitleBar");
+    bar->SetActive(true);
+    return bar;
+}
+
+void TitleBarUI::Start() {
+    const auto showAtOnce = [](CountAnimation* counter, int& shown, int balance) {
+        counter->SetNumberFormatter(StringFormatMethods::CommaFormatted);
+        counter->SetStart(shown = balance);
+    };
+    showAtOnce(cashAnimator, cash, Global::Cash);
+    showAtOnce(coinAnimator, coins, Global::Coins);
+    showAtOnce(rupeeAnimator, rupees, Global::Rupees);
+
+    ProfileHandler::Instance->OnProfileUpdate.Subscribe(this, &TitleBarUI::SetProfile);
+    SetProfile(ProfileHandler::Instance->Profile);
+    editProfileIcon = Settings::GetInt("ProfileIconPressed") == 0;
+    SetOffset();
+}
+
+void TitleBarUI::Update() {
+    const auto follow = [](CountAnimation* counter, int& shown, int balance) {
+        if (std::exchange(shown, balance) != balance) counter->SetFinal(balance);
+    };
+    follow(cashAnimator, cash, Global::Cash);
+    follow(coinAnimator, coins, Global::Coins);
+    follow(rupeeAnimator, rupees, Global::Rupees);
+}
+
+void TitleBarUI::SetOffset() { topBar->setY(Display::Get().safeTop); }
+
+void TitleBarUI::OnButtonPressed(const QString& name) {
+    if (name != "Profile") return;
+    Settings::SetInt("ProfileIconPressed", 1);
+    editProfileIcon = false;
+    // PENDING(ProfileUI): ShowUI
+    AnalyticsController::LogEvent("ProfilePressed");
+}
+
+}  // namespace orvane

@@ -1,0 +1,125 @@
+#include "profile/ProfileHandler.h"
+
+#include <QRegularExpression>
+
+#include "foundation/backend/ServerHandler.h"
+#include "foundation/prefs/AppPrefs.h"
+#include "platform/device/Settings.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Scenes.h"
+#include "profile/SavedSections.h"
+#include "profile/avatars/ProfileAvatarHandler.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kExpPerLevel = 1000;
+
+/// Hands a stored entry to `load`, unless it is absent. One that cannot be read is only reported.
+void LoadStoredEntry(const QString& key, const std::function<bool(const Json&)>& load) {
+    const QString text = AppPrefs::GetString(key);
+    if (text.isEmpty()) return;
+    const Json data = json::Parse(text).value_or(Json());
+    if (!load(data.is_object() ? data : Json()) || !data.is_object()) {
+        Log::Error("Error in loading locally. " + key + " has been reset.");
+    }
+}
+
+}  // namespace
+
+void ProfileHandler::Awake() {
+    Instance = this;
+    Scenes::OnSceneLoaded.Subscribe(this, &ProfileHandler::OnSceneLoaded);
+}
+
+void ProfileHandler::Start() { LoadLocally(); }
+
+void ProfileHandler::OnApplicationPause(bool paused) {
+    if (paused) OnApplicationQuit();
+}
+
+void ProfileHandler::OnApplicationQuit() {
+    // For a signed-in player the backend saves.
+    if (!ServerHandler::Instance->IsAuthenticated()) SaveProfile();
+}
+
+/// A killed process loses at most what happened since the last match began or ended.
+void ProfileHandler::OnSceneLoaded() {
+    const bool isInGame = Scenes::ActiveName().startsWith("game");
+    if (!std::exchange(wasInGame_, isInGame) && !isInGame) return;
+    if (ServerHandler::Instance->HasDataConflict()) return;
+    SaveProfile();
+    // A desktop window is seldom paused, and another device can take only what was uploaded.
+    ServerHandler::Instance->UpdateProfile();
+}
+
+void ProfileHandler::SaveProfile() {
+    OnProfileUpdate(Profile);
+    SaveLocally();
+}
+
+void ProfileHandler::SaveOfflineData() {
+    AppPrefs::SetInt("Offline", 1);
+    SaveLocally();
+}
+
+void ProfileHandler::SaveLocally() {
+    // Before the load the owners are empty, and would overwrite the real save.
+    if (!loaded_) return;
+    AppPrefs::SetInt("SerializationVersion", kSerializationVersion);
+    AppPrefs::SetString("Profile", json::Dump(Profile.ToDictionary()));
+    for (const SavedSection& section : SavedSections()) {
+        AppPrefs::SetString(section.prefKey, json::Dump(section.get()));
+    }
+    Global::SavePrefs();
+}
+
+void ProfileHandler::LoadLocally() {
+    const int version = AppPrefs::GetInt("SerializationVersion");
+    LoadDefaultProfile();
+    LoadStoredEntry("Profile", [this](const Json& data) {
+        const auto stored = ProfileInfo::FromDictionary(data);
+        if (stored) Profile = *stored;
+        return stored.has_value();
+    });
+    for (const SavedSection& section : SavedSections()) {
+        LoadStoredEntry(section.prefKey,
+                        [&](const Json& data) { return section.Load(data, version); });
+    }
+    loaded_ = true;
+}
+
+void ProfileHandler::LoadDefaultProfile() {
+    Profile = {.name = "Guest" + QString::number(Random::Range(111, 999)),
+               .avatar = ProfileAvatarHandler::Instance->GetDefaultAvatar(),
+               .level = 1};
+}
+
+void ProfileHandler::LoadDefaultData() {
+    Settings::SetString("CurrentRoom", "");
+    AppPrefs::DeleteAll();
+    syncedData = Json::object();
+    LoadDefaultProfile();
+    for (const SavedSection& section : SavedSections()) section.set(nullptr, kSerializationVersion);
+    Global::LoadPrefs();
+    ServerHandler::Instance->OnPlayerDataLoaded();
+}
+
+int ProfileHandler::GetTargetExp(int level) {
+    return std::clamp(level, 0, INT_MAX / kExpPerLevel) * kExpPerLevel;
+}
+
+float ProfileHandler::GetExpFill(int exp, int level) {
+    return level > 0 ? static_cast<float>(exp) / static_cast<float>(GetTargetExp(level)) : 0;
+}
+
+bool ProfileHandler::IsValidEmail(const QString& email) {
+    static const QString atom = "[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+";
+    static const QString label = "[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?";
+    static const QRegularExpression address(
+        QString(R"(\A%1(?:\.%1)*@(?:%2\.)+%2\z)").arg(atom, label));
+    return address.match(email).hasMatch();
+}
+
+}  // namespace orvane

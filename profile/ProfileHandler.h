@@ -1,0 +1,93 @@
+#pragma once
+
+#include "foundation/popups/PopupUI.h"
+#include "profile/ProfileInfo.h"
+
+namespace orvane {
+
+/// Owns the player's profile and the road by which everything is saved: to the preference store,
+/// and into and out of the cloud document that the backend carries.
+class ProfileHandler : public Component {
+public:
+    static inline Ref<ProfileHandler> Instance;
+
+    /// Edited in place; the next save stores it.
+    ProfileInfo Profile;
+    /// Raised by every SaveProfile.
+    Event<const ProfileInfo&> OnProfileUpdate;
+    /// The next upload must overwrite the cloud copy, which is in the legacy layout.
+    bool ShouldOverwriteOrMergeAll = false;
+
+    /// Stores every section locally.
+    void SaveProfile();
+    /// The same, noting that no account has seen this data.
+    void SaveOfflineData();
+    /// Empties the store and gives every owner its defaults. The caller saves.
+    void LoadDefaultData();
+
+    /// The whole cloud document.
+    Json GetFullUserData() const;
+    /// Hands each owner its section of a cloud document, of either layout. Nothing is saved.
+    void ApplyDocument(const Json& document);
+    /// The sections that the cloud is not known to hold as they are now.
+    Json GetModifiedData(bool assignSynced);
+
+    /// Takes in a fetched cloud copy. The player is asked first if it would replace progress.
+    void SetSyncedData(const Json& copy);
+    /// Replaces everything on this device with the cloud copy.
+    void SetServerData(const Json& document);
+
+    void MarkFullDataToUpload();
+    /// Takes up the synchronisation where this device left it, perhaps in an earlier run.
+    void MarkCurrentDataAsSynced();
+    /// Until their write is confirmed, nobody knows what the cloud holds of these sections.
+    void MarkAsUnsynced(const Json& sections);
+    void MarkAsSynced(const Json& sections);
+    /// Whether the copy is the very one that this device left in the cloud.
+    bool IsLastSyncedCopy(const Json& copy) const;
+
+    /// The account whose data this device holds; empty for none.
+    static QString StoredUserId();
+    /// Whether this device's data is that account's newest, and so may be uploaded to it.
+    static bool HoldsDataOf(const QString& userId);
+    /// Makes the data on this device that account's newest.
+    static void BindDataTo(const QString& userId);
+    /// Another device has had the account, so its cloud copy must be fetched before any upload.
+    void MarkDataAsOutdated();
+
+    /// Another device took the account over.
+    Routine ForcedLogout();
+    /// Offers to take the account over from another device.
+    Routine DifferentDeviceLinked();
+
+    /// The experience that completes the level.
+    static int GetTargetExp(int level);
+    /// How full the experience bar is; empty for a profile without a level.
+    static float GetExpFill(int exp, int level);
+    static bool IsValidEmail(const QString& email);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void SaveLocally();
+    void LoadLocally();
+    void LoadDefaultProfile();
+    void OnSceneLoaded();
+
+    void RememberSyncedData(Json data);
+    bool HasUnsentProgress() const;
+    Routine ResolveConflict(Json copy);
+    /// Shows a question again and again until the player has answered it or is signed out.
+    Routine Insist(PopupType type, QString title, QString text, Action yes, Action no);
+
+    /// What the cloud is known to hold, by section.
+    Json syncedData = Json::object();
+    bool loaded_ = false;
+    bool wasInGame_ = false;
+};
+
+}  // namespace orvane

@@ -1,5 +1,6 @@
 // Relays among 10,000 devices through a bare Beast relay, the default server, and one to three
 // nodes over PostgreSQL and Redis. Fails when the default server misses its targets.
+// Usage: bench-server [MOST_NODES]
 #include <sys/resource.h>
 
 #include <atomic>
@@ -105,14 +106,14 @@ Row MeasureCluster(int size) {
     return Measure(std::to_string(size) + " on Redis", Crowd::Protocol::Orvane, urls, processes);
 }
 
-bool Run() {
+bool Run(int mostNodes) {
     std::printf("%d devices in rooms of four\n%-14s %11s %7s %7s %7s %11s %5s %13s\n", kDevices, "",
                 "delivered/s", "p50 ms", "p99 ms", "peak MB", "other calls", "lost",
                 "flooded msg/s");
     const Row bare = MeasureBareRelay();
     const Row server = MeasureDefaultServer();
     long lost = server.lost;
-    for (int size = 1; size <= 3; ++size) lost += MeasureCluster(size).lost;
+    for (int size = 1; size <= mostNodes; ++size) lost += MeasureCluster(size).lost;
 
     const double latency = server.p99Ms / bare.p99Ms, memory = server.megabytes / bare.megabytes;
     const bool met = latency <= kMostLatencyRatio && memory <= kMostMemoryRatio && lost == 0;
@@ -126,7 +127,7 @@ bool Run() {
 }  // namespace
 }  // namespace orvane::bench
 
-int main() {
+int main(int argc, char** argv) {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
@@ -134,5 +135,5 @@ int main() {
         std::fputs("this needs over 10,100 open files: raise `ulimit -Hn`\n", stderr);
         return 1;
     }
-    return orvane::bench::Run() ? 0 : 1;
+    return orvane::bench::Run(argc > 1 ? std::atoi(argv[1]) : 3) ? 0 : 1;
 }

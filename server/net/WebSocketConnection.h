@@ -3,7 +3,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/websocket/stream.hpp>
-#include <deque>
+#include <list>
 
 #include "server/base/RateLimiter.h"
 #include "server/net/Connection.h"
@@ -90,7 +90,8 @@ private:
 
     beast::websocket::stream<Stream, false> socket_;
     beast::flat_buffer received_;
-    std::deque<Payload> unsent_;
+    /// Mostly empty, and an empty deque would cost every socket over half a kilobyte.
+    std::list<Payload> unsent_;
     size_t unsentBytes_ = 0;
     Bucket budget_;
     bool closed_ = false;

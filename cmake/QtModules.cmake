@@ -2,29 +2,41 @@
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Network Quick Svg WebSockets)
 
-# One precompiled header serves every Qt target, so they all share these settings.
 add_library(orvane_qt INTERFACE)
 target_link_libraries(orvane_qt INTERFACE
     Qt6::Network Qt6::Quick Qt6::Svg Qt6::WebSockets nlohmann_json::nlohmann_json)
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch.cpp CONTENT "")
-add_library(orvane_pch OBJECT ${PROJECT_BINARY_DIR}/pch.cpp)
-target_link_libraries(orvane_pch PRIVATE orvane_qt)
-set(precompiled
-    <QQuickItem> <QQmlComponent> <QQmlContext> <QQmlEngine> <QDateTime> <coroutine> <random>
-    <nlohmann/json.hpp>)
-target_precompile_headers(orvane_pch PRIVATE ${precompiled})
-# g++ crashes on a precompiled header from another checkout, so it stays out of the compiler cache.
-# The cache knows it by what went into it instead, and so still shares the files that use it.
-set_target_properties(orvane_pch PROPERTIES CXX_COMPILER_LAUNCHER "")
-file(WRITE ${PROJECT_BINARY_DIR}/CMakeFiles/orvane_pch.dir/cmake_pch.hxx.gch.sum
-    "${precompiled} ${Qt6_VERSION} ${nlohmann_json_VERSION}")
 
+# A precompiled header that several targets share, and so must all be compiled alike for.
+function(orvane_precompile target)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "")
+    add_library(${target} OBJECT ${source})
+    target_link_libraries(${target} PRIVATE orvane_qt)
+    set(headers <QQuickItem> <QQmlComponent> <QQmlContext> <QQmlEngine> <QDateTime> <coroutine>
+        <random> <nlohmann/json.hpp> ${ARGN})
+    target_precompile_headers(${target} PRIVATE ${headers})
+    # g++ crashes on a precompiled header from another checkout, so it stays out of the compiler
+    # cache. The cache knows it by what went into it instead, and still shares the files that use it.
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    set(header ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx)
+    file(WRITE ${header}${CMAKE_PCH_EXTENSION}.sum
+        "${headers} ${Qt6_VERSION} ${nlohmann_json_VERSION}")
+endfunction()
+orvane_precompile(orvane_pch)
+
+# orvane_use_qt(target [precompiled header])
 function(orvane_use_qt target)
+    set(headers ${ARGN} orvane_pch)
+    list(GET headers 0 header)
     target_link_libraries(${target} PUBLIC orvane_qt)
-    target_precompile_headers(${target} REUSE_FROM orvane_pch)
+    target_precompile_headers(${target} REUSE_FROM ${header})
     # Programs would otherwise get -fPIE, which the precompiled header was not built with.
     target_compile_options(${target} PRIVATE -fPIC)
 endfunction()
+
+get_target_property(moc Qt6::moc LOCATION)
+set(qml_macros ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS}/QtQmlIntegration/qqmlintegration.h)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/moc.in ${PROJECT_BINARY_DIR}/moc @ONLY)
 
 # orvane_module(target URI folder...): the folders' sources as an object library whose QML_ELEMENT
 # classes form the QML module URI. The rules are a library of their own, without Qt.
@@ -33,7 +45,8 @@ function(orvane_module target uri)
     list(FILTER sources EXCLUDE REGEX "/match/rules/")
     add_library(${target} OBJECT ${sources})
     orvane_use_qt(${target})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    set_target_properties(${target} PROPERTIES
+        AUTOMOC ON AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/moc AUTOGEN_ORIGIN_DEPENDS OFF)
     qt_extract_metatypes(${target} OUTPUT_FILES metatypes)
 
     set(registration ${CMAKE_CURRENT_BINARY_DIR}/${target}_types.cpp)

@@ -19,6 +19,10 @@
 #include "profile/ProfileHandler.h"
 #include "profile/avatars/AvatarFrameHandler.h"
 #include "profile/avatars/ProfileAvatarHandler.h"
+#include "progression/cosmetics/ChatMessageHandler.h"
+#include "progression/cosmetics/DeckBackHandler.h"
+#include "progression/cosmetics/EmoticonsHandler.h"
+#include "progression/cosmetics/ThemesHandler.h"
 
 namespace orvane {
 
@@ -33,6 +37,10 @@ void CreateServices(QQuickItem* parent) {
     AddComponent<StatsHandler>(parent);
     AddComponent<ProfileAvatarHandler>(parent);
     AddComponent<AvatarFrameHandler>(parent);
+    AddComponent<ChatMessageHandler>(parent);
+    AddComponent<EmoticonsHandler>(parent);
+    AddComponent<DeckBackHandler>(parent);
+    AddComponent<ThemesHandler>(parent);
 
     // The profile, which loads those sections when it starts, and its backend.
     AddComponent<ProfileHandler>(parent);

@@ -4,6 +4,7 @@
 #include "foundation/config/RemoteConfigHandler.h"
 #include "foundation/links/DynamicLinkHandler.h"
 #include "foundation/menu/TitleBarUI.h"
+#include "foundation/options/OptionsUI.h"
 #include "foundation/screens/ScreenManager.h"
 #include "foundation/share/IntentShare.h"
 #include "foundation/sound/SoundController.h"
@@ -83,7 +84,7 @@ void MainMenuUI::OnButtonPressed(const QString& name) {
 
     // PENDING(NewsUpdateHandler): "News"
 
-    // PENDING(OptionsUI): "Options"
+    if (name == "Options") OptionsUI::ShowUI();
 
     if (name == "Share") ShareInvitation();
 }

@@ -23,7 +23,7 @@ Item {
         Picture {
             width: 1080
             height: 2400
-            source: "qrc:/Art/Suits.svg"
+            source: Theme.pattern
         }
     }
 }

@@ -4,15 +4,16 @@ import Orvane
 
 // Every colour and size of the game. Lengths are canvas units: the canvas is 1080 wide.
 QtObject {
-    // The ground and what lies on it.
-    readonly property color groundTop: "#124050"
-    readonly property color groundBottom: "#081A22"
-    readonly property color glow: "#1C6E78"
-    readonly property color panelTop: "#1D4C5E"
-    readonly property color panelBottom: "#11303E"
-    readonly property color felt: "#1F8A5E"
-    readonly property color feltEdge: "#0F5239"
-    readonly property color rail: "#54301A"
+    // The ground and what lies on it. The player's theme changes whatever is not read-only.
+    property url pattern: "qrc:/Art/Suits.svg"
+    property color groundTop: "#124050"
+    property color groundBottom: "#081A22"
+    property color glow: "#1C6E78"
+    property color panelTop: "#1D4C5E"
+    property color panelBottom: "#11303E"
+    property color felt: "#1F8A5E"
+    property color feltEdge: "#0F5239"
+    property color rail: "#54301A"
 
     // Translucent, so that they suit any ground.
     readonly property color cell: "#14FFFFFF"
@@ -21,7 +22,7 @@ QtObject {
     readonly property color shade: "#B8020A0E"
 
     readonly property color text: "#FFFFFF"
-    readonly property color textDim: "#B3C6CE"
+    property color textDim: "#B3C6CE"
     readonly property color textDark: "#3A2A08"
     readonly property color accent: "#E2CF71"
     readonly property color good: "#5FD68B"

@@ -1,0 +1,33 @@
+#include "foundation/options/OptionsUI.h"
+
+#include "foundation/BuildSettings.h"
+#include "foundation/share/IntentShare.h"
+#include "platform/device/Desktop.h"
+
+namespace orvane {
+
+void OptionsUI::OnEnable() {
+    // PENDING(ProfileDisplayUI): a FIELD `profile` shows ProfileHandler's profile (see Options.qml)
+}
+
+void OptionsUI::OnButtonPressed(const QString& name) {
+    // PENDING(SpinWheelUI): "SpinWheel"
+
+    // PENDING(DailyBonusUI): "DailyBonus": ShowUI, then TodayReward
+
+    // PENDING(AvatarsUI): "Avatars", and "Frames" for AvatarFrameUI
+
+    // PENDING(ProfileUI): "Profile"
+
+    // PENDING(RulesUI): "Rules"
+
+    // PENDING(MoreGamesUI): "MoreGames"
+
+    if (name == "Share") Quellin::IntentShare::Share();
+    if (name == "TermsOfServices")
+        Desktop::OpenUrl(build_settings::WebPage("termsofservices.html"));
+    if (name == "PrivacyPolicy") Desktop::OpenUrl(build_settings::WebPage("privacypolicy.html"));
+    StackedUI::OnButtonPressed(name);
+}
+
+}  // namespace orvane

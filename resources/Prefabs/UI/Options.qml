@@ -1,0 +1,50 @@
+import QtQuick
+import Orvane
+import "Chat"
+import "DeckBack"
+import "Emoticon"
+import "Themes"
+
+OptionsUI {
+    component Tile: TileButton { width: 231; height: 190 }
+
+    anchors.fill: parent
+
+    Page {
+        title: "OPTIONS"
+
+        ScrollList {
+            anchors.fill: parent
+
+            // PENDING(ProfileDisplayUI): the player's card, 984 wide, as the field `profile`
+
+            Grid {
+                columns: 4
+                spacing: 20
+
+                Tile { objectName: "Profile"; text: "PROFILE"; emoji: "📇" }
+                Tile { objectName: "Avatars"; text: "AVATARS"; emoji: "🦊" }
+                Tile { objectName: "Frames"; text: "FRAMES"; emoji: "🖼️" }
+                Tile { objectName: "Rules"; text: "RULES"; emoji: "📖" }
+                Tile { objectName: "SpinWheel"; text: "WHEEL"; emoji: "🎡" }
+                Tile { objectName: "DailyBonus"; text: "BONUS"; emoji: "🎁" }
+                Tile { objectName: "MoreGames"; text: "GAMES"; emoji: "🎮" }
+                Tile { objectName: "Share"; text: "SHARE"; emoji: "📣" }
+            }
+            AudioPanel {}
+
+            // PENDING(InventoryUI): the inventory panel, 984 wide, on a Section
+
+            ThemePanel {}
+            SelectedDeckBack {}
+            SelectedEmoticons { offersMore: true }
+            SelectedMessages { offersMore: true }
+            Row {
+                spacing: Theme.gap
+
+                PushButton { objectName: "TermsOfServices"; text: "TERMS OF SERVICE"; width: 480; height: Theme.touch; tone: Theme.slate }
+                PushButton { objectName: "PrivacyPolicy"; text: "PRIVACY POLICY"; width: 480; height: Theme.touch; tone: Theme.slate }
+            }
+        }
+    }
+}

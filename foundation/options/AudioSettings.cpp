@@ -1,6 +1,7 @@
 #include "foundation/options/AudioSettings.h"
 
 #include "foundation/sound/SoundController.h"
+#include "match/flow/GameController.h"
 #include "platform/device/Settings.h"
 
 namespace orvane {
@@ -14,7 +15,7 @@ void AudioSettings::Start() {
     }
 
     const bool allowed = Settings::GetInt("IsGamePlayPopups", 1) == 1;
-    // PENDING(GameController): AllowGamePlayPopups = allowed
+    GameController::AllowGamePlayPopups = allowed;
     gamePopups->SetActive(allowed ? 0 : 1);
     gamePopups->OnToggleChange.Subscribe(this, &AudioSettings::OnGamePlayPopupToggle);
 }
@@ -25,7 +26,7 @@ void AudioSettings::OnButtonPressed(const QString& name) {
 }
 
 void AudioSettings::OnGamePlayPopupToggle(int index) {
-    // PENDING(GameController): AllowGamePlayPopups = index == 0
+    GameController::AllowGamePlayPopups = index == 0;
     Settings::SetInt("IsGamePlayPopups", index == 0 ? 1 : 0);
     Settings::Save();
 }

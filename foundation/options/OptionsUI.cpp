@@ -2,6 +2,7 @@
 
 #include "foundation/BuildSettings.h"
 #include "foundation/share/IntentShare.h"
+#include "match/ui/RulesUI.h"
 #include "platform/device/Desktop.h"
 
 namespace orvane {
@@ -19,7 +20,7 @@ void OptionsUI::OnButtonPressed(const QString& name) {
 
     // PENDING(ProfileUI): "Profile"
 
-    // PENDING(RulesUI): "Rules"
+    if (name == "Rules") RulesUI::ShowUI();
 
     // PENDING(MoreGamesUI): "MoreGames"
 

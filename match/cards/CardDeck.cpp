@@ -3,6 +3,7 @@
 #include "foundation/PseudoRandom.h"
 #include "match/flow/GameRulesManager.h"
 #include "platform/engine/Resources.h"
+#include "progression/cosmetics/DeckBackHandler.h"
 
 namespace orvane {
 
@@ -15,7 +16,9 @@ Json SerializeCards(const Cards& cards) {
 void CardDeck::Awake() {
     Instance = this;
     cardBackFace = resources::Sprite("Cards/Back");
-    // PENDING(DeckBackHandler): cardBackFace = the selected deck back's sprite, when there is one
+    if (const DeckBackHandler* backs = DeckBackHandler::Instance) {
+        if (const DeckBackInfo* back = backs->GetSelectedDeckBack()) cardBackFace = back->sprite;
+    }
     deck = ReferenceDeck();
     if (!GameRulesManager::IsWildCardEnabled) std::erase_if(deck, std::mem_fn(&Card::IsJoker));
 }

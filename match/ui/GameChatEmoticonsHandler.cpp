@@ -68,7 +68,8 @@ void GameChatEmoticonsHandler::ShowEmoticon(int seat, int id) {
     EmoticonDisplayUI* display = playersEmoticon.value(seat);
     if (!emoticon || !display) return;
     display->SetEmoticon(emoticon);
-    SoundController::PlaySound(emoticon->SoundName(), FindInChildren<AudioSource>(display).value(0));
+    SoundController::PlaySound(emoticon->SoundName(),
+                               FindInChildren<AudioSource>(display).value(0));
     StartRoutine(ShowForAWhile(display, seat));
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/ads/AdNetworkHandler.h"
 #include "foundation/sound/SoundController.h"
 #include "match/flow/GameController.h"
+#include "match/ui/GameChatEmoticonsHandler.h"
 #include "match/ui/PauseUI.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/Tween.h"
@@ -53,6 +54,7 @@ Routine HudUI::Hide() {
 void HudUI::OnButtonPressed(const QString& name) {
     if (name == "Pause") PauseUI::ShowUI();
     if (name == "AutoPlay") GameController::Instance->LocalPlayer()->OnPlayButton();
+    if (name == "Chat") GameChatEmoticonsHandler::Instance->OpenPanel();
     if (name == "Close") Destroy(this);
 }
 

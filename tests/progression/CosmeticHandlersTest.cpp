@@ -24,13 +24,15 @@ template <class Handler>
 void ExpectCosmeticSaves(Handler& handler, const std::vector<CosmeticSave>& cases) {
     for (const auto& [saved, version, becomes] : cases) {
         const std::string before = handler.GetPurchasedData().dump();
-        EXPECT_EQ(handler.SetPurchasedData(Json::parse(saved), version), becomes != nullptr) << saved;
+        EXPECT_EQ(handler.SetPurchasedData(Json::parse(saved), version), becomes != nullptr)
+            << saved;
         EXPECT_EQ(handler.GetPurchasedData().dump(), becomes ? becomes : before) << saved;
     }
 }
 
 TEST_F(CosmeticHandlers, ReadBothSavedLayoutsAndRefuseMalformedOnes) {
-    const char* flat = R"({"CS":["1"],"CU":["12"],"ES":["5"],"EU":["5"],"BS":"3","BU":["3"],"TU":["4"]})";
+    const char* flat =
+        R"({"CS":["1"],"CU":["12"],"ES":["5"],"EU":["5"],"BS":"3","BU":["3"],"TU":["4"]})";
     ExpectCosmeticSaves(*ChatMessageHandler::Instance,
                         {{"null", 0, R"({"S":["0","1","2","3","4","5","6","7","8"]})"},
                          {flat, 0, R"({"S":["1"],"U":["12"]})"},
@@ -57,19 +59,25 @@ std::set<std::string> RewardedPrices(const Handler& handler, RarityType rarity) 
     std::set<std::string> kinds;
     for (int draw = 0; draw < 200; ++draw) {
         const EarnableInfo* entry = handler.GetRandomReward(rarity);
-        kinds.insert(!entry ? "none" : entry->isEarneable ? "won" : Global::GetName(entry->currency).toStdString());
+        kinds.insert(!entry               ? "none"
+                     : entry->isEarneable ? "won"
+                                          : Global::GetName(entry->currency).toStdString());
     }
     return kinds;
 }
 
 TEST_F(CosmeticHandlers, HaveARewardOfTheRightKindForEveryRarity) {
     using enum RarityType;
-    const std::tuple<RarityType, const char*, const char*> cases[]{
-        {Common, "won", "Cash"},   {Classified, "Cash", "Cash"}, {Rare, "Coins", "Coins"},
-        {Legendary, "won", "won"}, {Special, "won", "Cash"}};
+    const std::tuple<RarityType, const char*, const char*> cases[]{{Common, "won", "Cash"},
+                                                                   {Classified, "Cash", "Cash"},
+                                                                   {Rare, "Coins", "Coins"},
+                                                                   {Legendary, "won", "won"},
+                                                                   {Special, "won", "Cash"}};
     for (const auto& [rarity, message, deckBack] : cases) {
-        EXPECT_THAT(RewardedPrices(*ChatMessageHandler::Instance, rarity), testing::ElementsAre(message));
-        EXPECT_THAT(RewardedPrices(*DeckBackHandler::Instance, rarity), testing::ElementsAre(deckBack));
+        EXPECT_THAT(RewardedPrices(*ChatMessageHandler::Instance, rarity),
+                    testing::ElementsAre(message));
+        EXPECT_THAT(RewardedPrices(*DeckBackHandler::Instance, rarity),
+                    testing::ElementsAre(deckBack));
         const EmoticonInfo* emoticon = EmoticonsHandler::Instance->GetRandomReward(rarity);
         ASSERT_TRUE(emoticon);
         EXPECT_EQ(emoticon->rarity, rarity);
@@ -109,8 +117,8 @@ TEST_F(CosmeticHandlers, RestoreTheThemeByNameOrNumber) {
 }
 
 TEST_F(CosmeticHandlers, EachThemeRestylesMenuAndTableAndAnUnknownOneLooksDefault) {
-    const QQuickItem* probe =
-        Create("Item { property var look: [Theme.groundTop, Theme.felt, Theme.teal.top].map(String) }");
+    const QQuickItem* probe = Create(
+        "Item { property var look: [Theme.groundTop, Theme.felt, Theme.teal.top].map(String) }");
     const auto lookOf = [&](int theme) {
         ThemeSetter::Theme = static_cast<ThemeType>(theme);
         Advance(0.05);

@@ -110,6 +110,6 @@ GameController {
 
             Caption { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height + 4; text: "CHAT" }
         }
-        // PENDING(GameChatEmoticonsHandler): the quick chat; each SeatPanel's position is its avatar's centre
+        QuickChat { chatButton: chat; players: root.players; seatPanels: panels }
     }
 }

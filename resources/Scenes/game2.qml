@@ -2,5 +2,5 @@ import QtQuick
 import "../Prefabs/Match"
 
 MatchScene {
-    players: [localSeat, oppositeSeat]
+    seating: [localSeat, oppositeSeat]
 }

@@ -4,7 +4,7 @@ import "../Prefabs/Match"
 MatchScene {
     id: root
 
-    players: [localSeat, leftSeat, oppositeSeat, rightSeat]
+    seating: [localSeat, leftSeat, oppositeSeat, rightSeat]
     sideSeats: [
         Seat {
             id: leftSeat

@@ -10,7 +10,7 @@ namespace orvane {
 /// What the widgets of all four families share. A button inside one makes it a cell to press.
 class CosmeticDisplayUI : public Component {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
 
 public:
     /// The shown entry's id, by which templates name their buttons.

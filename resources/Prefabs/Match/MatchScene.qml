@@ -5,6 +5,7 @@ import Orvane
 GameController {
     id: root
 
+    required property list<Player> seating
     readonly property Player localSeat: near
     readonly property Player oppositeSeat: far
     property alias sideSeats: table.data
@@ -14,6 +15,7 @@ GameController {
     // Spare height on a tall screen keeps the far seat from drifting away.
     readonly property real topMargin: Math.max(0, hud.height - 1920) * 0.3
 
+    players: seating
     deck: piles.deck
     deckEffect: piles.glow
     tablePanel: table
@@ -110,6 +112,6 @@ GameController {
 
             Caption { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height + 4; text: "CHAT" }
         }
-        QuickChat { chatButton: chat; players: root.players; seatPanels: panels }
+        QuickChat { chatButton: chat; players: root.seating; seatPanels: panels }
     }
 }

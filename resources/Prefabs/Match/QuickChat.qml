@@ -34,7 +34,7 @@ GameChatEmoticonsHandler {
 
                 x: avatar?.x ?? 0
                 y: avatar?.y ?? 0
-                canvasWidth: root.width
+                side: x > root.width * 0.6 ? -1 : 1
             }
         }
     }

@@ -5,9 +5,8 @@ import Orvane
 Item {
     id: root
 
-    required property real canvasWidth
-    // The far seat has no room above it.
-    readonly property bool below: y < 400
+    // The bubble goes beside the avatar, clear of the cards: 1 is to the right and -1 to the left.
+    property int side: 1
 
     EmoticonDisplay {
         id: emoticon
@@ -22,8 +21,8 @@ Item {
         NumberAnimation on scale { running: emoticon.visible; from: 0.2; to: 1; duration: 260; easing.type: Easing.OutBack }
     }
     Rectangle {
-        x: -18
-        y: (root.below ? bubble.y + 4 : bubble.y + bubble.height - 4) - 18
+        x: root.side * 126 - 18
+        y: -18
         visible: bubble.visible
         width: 36
         height: 36
@@ -33,8 +32,8 @@ Item {
     ChatMessageDisplay {
         id: bubble
 
-        x: Math.max(Theme.gap, Math.min(root.x - width / 2, root.canvasWidth - width - Theme.gap)) - root.x
-        y: root.below ? 160 : -116 - height
+        x: root.side > 0 ? 122 : -122 - width
+        y: -height / 2
         width: 240
         height: 104
         visible: false

@@ -13,7 +13,7 @@ ChatSelectedMessagesUI {
     width: 984
     height: 148
 
-    SelectionFrame { id: frame; selection: root; title: "QUICK CHAT" }
+    SelectionFrame { id: frame; count: root.selectedCount; limit: root.maxAllowed; title: "QUICK CHAT" }
     Column {
         x: 26
         y: 136

@@ -5,15 +5,16 @@ import Orvane
 Section {
     id: root
 
-    required property SelectionUI selection
+    required property int count
+    required property int limit
     property bool offersMore
 
-    note: selection.selectedCount + " / " + selection.maxAllowed
+    note: count + " / " + limit
 
     Caption {
         x: 36
         y: 84
-        visible: root.selection.selectedCount === 0
+        visible: root.count === 0
         text: "None selected yet."
     }
     PushButton {

@@ -13,7 +13,7 @@ EmoticonsSelectedUI {
     width: 984
     height: 144
 
-    SelectionFrame { id: frame; selection: root; title: "EMOTICONS" }
+    SelectionFrame { id: frame; count: root.selectedCount; limit: root.maxAllowed; title: "EMOTICONS" }
     Column {
         y: 136
         width: root.width

@@ -2,6 +2,7 @@
 
 #include "foundation/popups/PopupUI.h"
 #include "foundation/screens/StackedUI.h"
+#include "platform/engine/controls/Toggle.h"
 
 namespace orvane {
 
@@ -21,6 +22,15 @@ public:
     }
 
 protected:
+    void Start() override {
+        StackedUI<T>::Start();
+        for (Toggle* tab : FindInChildren<Toggle>(this)) {
+            tab->OnValueChanged.Subscribe(this, [this, tab](bool isOn) {
+                if (isOn) OnButtonPressed(tab->objectName());
+            });
+        }
+    }
+
     virtual void ShowView(bool isAll) = 0;
 
     static void ShowMaxSelected(const QString& plural) {

@@ -6,6 +6,7 @@ Rectangle {
     id: root
 
     required property CosmeticDisplayUI entry
+    property bool showsLock: true
 
     visible: entry.lockIcon
     width: content.width + 28
@@ -19,7 +20,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 6
 
-        Icon { anchors.verticalCenter: parent.verticalCenter; name: "Lock"; size: 30 }
+        Icon { anchors.verticalCenter: parent.verticalCenter; visible: root.showsLock; name: "Lock"; size: 30 }
         Amount { icon: root.entry.priceImage; text: root.entry.priceText || "PRIZE"; size: 26 }
     }
 }

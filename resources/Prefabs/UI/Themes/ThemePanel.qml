@@ -27,7 +27,7 @@ ThemeStore {
                 scale: button.pressed ? 0.96 : 1
 
                 Picture { anchors.fill: parent; source: cell.image }
-                PriceTag { entry: cell; anchors.horizontalCenter: parent.horizontalCenter; y: 136 }
+                PriceTag { entry: cell; anchors.horizontalCenter: parent.horizontalCenter; y: 188; showsLock: false; color: Theme.groundBottom }
                 Label { anchors.horizontalCenter: parent.horizontalCenter; y: 258; text: cell.title; size: Theme.fontSmall }
                 Button { id: button; objectName: "Theme:" + cell.entryId; anchors.fill: parent }
             }

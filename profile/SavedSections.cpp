@@ -3,6 +3,10 @@
 #include "foundation/wallet/StatsHandler.h"
 #include "profile/avatars/AvatarFrameHandler.h"
 #include "profile/avatars/ProfileAvatarHandler.h"
+#include "progression/cosmetics/ChatMessageHandler.h"
+#include "progression/cosmetics/DeckBackHandler.h"
+#include "progression/cosmetics/EmoticonsHandler.h"
+#include "progression/cosmetics/ThemesHandler.h"
 
 namespace orvane {
 namespace {
@@ -27,13 +31,13 @@ const std::vector<SavedSection>& SavedSections() {
     static const std::vector<SavedSection> kSections{
         SectionOf<ProfileAvatarHandler>("PAT", "PurchasedAvatars"),
 
-        // PENDING(ChatMessageHandler): "PCT", "PurchasedChat"
+        SectionOf<ChatMessageHandler>("PCT", "PurchasedChat"),
 
-        // PENDING(EmoticonsHandler): "PET", "PurchasedEmoticons"
+        SectionOf<EmoticonsHandler>("PET", "PurchasedEmoticons"),
 
         // PENDING(InventoryHandler): "INV", "Inventory"
 
-        // PENDING(DeckBackHandler): "PDB", "DeckBacks"
+        SectionOf<DeckBackHandler>("PDB", "DeckBacks"),
 
         // PENDING(CloudLeaderboardHandler): "LDR", "LeaderboardData"
 
@@ -43,7 +47,7 @@ const std::vector<SavedSection>& SavedSections() {
 
         // PENDING(DailyTaskController): "DTS", "DailyTasks"
 
-        // PENDING(ThemesHandler): "THS", "Themes"
+        SectionOf<ThemesHandler>("THS", "Themes"),
 
         SectionOf<AvatarFrameHandler>("PAF", "AvatarFrames"),
 

@@ -4,12 +4,11 @@
 #include "foundation/share/IntentShare.h"
 #include "match/ui/RulesUI.h"
 #include "platform/device/Desktop.h"
+#include "profile/ProfileHandler.h"
 
 namespace orvane {
 
-void OptionsUI::OnEnable() {
-    // PENDING(ProfileDisplayUI): a FIELD `profile` shows ProfileHandler's profile (see Options.qml)
-}
+void OptionsUI::OnEnable() { profile->SetProfile(ProfileHandler::Instance->Profile); }
 
 void OptionsUI::OnButtonPressed(const QString& name) {
     // PENDING(SpinWheelUI): "SpinWheel"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/screens/StackedUI.h"
+#include "profile/avatars/ui/ProfileDisplayUI.h"
 
 namespace orvane {
 
@@ -11,6 +12,8 @@ class OptionsUI : public STACKED_UI(OptionsUI) {
     QML_ELEMENT
 
 public:
+    FIELD(orvane::ProfileDisplayUI, profile)
+
     static OptionsUI* ShowUI() { return InstantiateOnce("Prefabs/UI/Options"); }
 
     void OnButtonPressed(const QString& name) override;

@@ -8,6 +8,7 @@ import "Themes"
 OptionsUI {
     component Tile: TileButton { width: 231; height: 190 }
 
+    profile: card
     anchors.fill: parent
 
     Page {
@@ -16,7 +17,12 @@ OptionsUI {
         ScrollList {
             anchors.fill: parent
 
-            // PENDING(ProfileDisplayUI): the player's card, 984 wide, as the field `profile`
+            Cell {
+                width: 984
+                height: 244
+
+                ProfileCard { id: card; x: 36; y: 28; width: 912; height: 188 }
+            }
 
             Grid {
                 columns: 4

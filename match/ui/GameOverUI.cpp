@@ -3,9 +3,11 @@
 #include "foundation/ads/AdController.h"
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/popups/PopupUI.h"
+#include "foundation/review/InAppReview.h"
 #include "foundation/text/StringFormatMethods.h"
 #include "foundation/wallet/Global.h"
 #include "match/flow/GameRulesManager.h"
+#include "match/seats/GamePlayProfileHandler.h"
 #include "match/ui/HudUI.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Random.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int kVipEarningsFactor = 2, kVideoEarningsFactor = 5;
 constexpr int kPointsPerCoin = 20, kMostCoinsPerMatch = 10;
+constexpr double kWinnerRewardChance = 0.5;
 
 }  // namespace
 
@@ -30,32 +33,31 @@ void GameOverUI::SetData(bool isWin, int points) {
     statusText = isWin ? "YOU WIN!" : "YOU LOSE!";
     ShowSeats();
     PayMatch(isWin, points);
-    // PENDING(ProfileHandler): add the experience (match)
-    AdController::Instance->ShowInterstitial("default");
-    // PENDING(ProfileHandler): after a win that raised the level, InAppReview's two steps (match)
+    const bool leveledUp = AddExperience(points);
     // PENDING(ItemMultipliersHandler): Reset()
+
     // PENDING(EventsHandler): playAgain->setVisible(!IsPlaying)
+    if (isWin && leveledUp) InAppReview::Instance->CacheReviewFlow();
+    AdController::Instance->ShowInterstitial("default");
+    if (isWin && leveledUp) {
+        InAppReview::Instance->ShowReviewFlow();
+    } else if (isWin && Random::Value() < kWinnerRewardChance) {
+        // PENDING(RewardPopupUI): ShowUI()->SetGameWinnerReward()
+    }
 }
 
 void GameOverUI::ShowSeats() {
     using enum GameRulesManager::PlayerTeamType;
     seatCount = GameRulesManager::TeamType == Players2 ? 2 : 4;
     vsObject->setVisible(GameRulesManager::TeamType != Players4);
-    // PENDING(GamePlayProfileHandler): show the seats' profiles
+    for (int seat = 0; seat < seatCount; ++seat) {
+        profiles[seat]->SetProfile(GamePlayProfileHandler::Profiles.value(seat));
+    }
 }
 
 void GameOverUI::UpdateReadyStatus() {
     // PENDING(MultiplayerDataController): unless EventsHandler::IsPlaying, for each record:
     // chatBubbles[localIndex]->setVisible(hasAskedForPlayAgain)
-}
-
-QString GameOverUI::GetLevelString(int level) {
-    return QString("Lv. <color=#E2CF71><b>%1</b></color>").arg(level);
-}
-
-QString GameOverUI::GetExpString(int exp, int target) {
-    return "XP. <color=#E2CF71>" + StringFormatMethods::CommaFormatted(exp) + "</color> of " +
-           StringFormatMethods::CommaFormatted(target);
 }
 
 void GameOverUI::PayMatch(bool isWin, int points) {
@@ -128,7 +130,7 @@ void GameOverUI::SinglePlayerPlayAgain() {
 void GameOverUI::GoHome() {
     AnalyticsController::LogEvent("Home");
     // PENDING(MultiplayerDataController): Disconnect()
-    // PENDING(GamePlayProfileHandler): Reset()
+    GamePlayProfileHandler::Reset();
     CloseThen([] { Scenes::Load("menu"); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/screens/StackedUI.h"
 #include "foundation/widgets/CountAnimation.h"
+#include "profile/avatars/ui/ProfileDisplayUI.h"
 
 namespace orvane {
 
@@ -21,7 +22,8 @@ public:
     FIELD(orvane::CountAnimation, coinsWon)
 
     STATE(int, seatCount, 4)
-    /// By seat: it wants to play again.
+    /// By seat: its profile card, and that it wants to play again.
+    FIELD_LIST(orvane::ProfileDisplayUI, profiles)
     FIELD_LIST(QQuickItem, chatBubbles)
     FIELD(QQuickItem, vsObject)
     FIELD(QQuickItem, playAgain)
@@ -31,6 +33,8 @@ public:
     /// The bar's fill before the match, and with the gain so far.
     STATE(double, expBar)
     STATE(double, expBarInc)
+    /// A level-up reward is still to be shown, which leaving would forfeit.
+    STATE(bool, owesReward)
 
     static GameOverUI* ShowUI() { return InstantiateTemplate("Prefabs/UI/GameOver"); }
 
@@ -54,6 +58,12 @@ private:
     void Pay(int cash, int coins);
     void WatchAdForReward();
     void PayFreeReward();
+
+    /// True when the level rose.
+    bool AddExperience(int points);
+    void ShowLevel(int level, int exp);
+    Routine ExpProgress(int points, int level, int myExp);
+    Routine SetExpBar(int current, int newExp, int level);
 
     void PlayAgain();
     void SinglePlayerPlayAgain();

@@ -4,6 +4,7 @@
 #include "foundation/ads/AdNetworkHandler.h"
 #include "foundation/sound/SoundController.h"
 #include "match/flow/GameController.h"
+#include "match/seats/GamePlayProfileHandler.h"
 #include "match/ui/GameChatEmoticonsHandler.h"
 #include "match/ui/PauseUI.h"
 #include "platform/engine/Display.h"
@@ -55,6 +56,10 @@ void HudUI::OnButtonPressed(const QString& name) {
     if (name == "Pause") PauseUI::ShowUI();
     if (name == "AutoPlay") GameController::Instance->LocalPlayer()->OnPlayButton();
     if (name == "Chat") GameChatEmoticonsHandler::Instance->OpenPanel();
+    if (name.startsWith("AddFriend")) {
+        // The name ends in the seat's number.
+        GamePlayProfileHandler::Instance->OnAddFriendPressed(name.back().digitValue() - 1);
+    }
     if (name == "Close") Destroy(this);
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/popups/PopupUI.h"
 #include "match/flow/GameRulesManager.h"
+#include "match/seats/GamePlayProfileHandler.h"
 #include "match/ui/RulesUI.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Scenes.h"
@@ -35,7 +36,7 @@ void PauseUI::QuitGame() {
     Time::Scale = 1;
     Settings::SetString("CurrentRoom", "");
     // PENDING(MultiplayerDataController): Disconnect()
-    // PENDING(GamePlayProfileHandler): Reset()
+    GamePlayProfileHandler::Reset();
     // PENDING(ItemMultipliersHandler): Reset()
     AdController::Instance->ShowInterstitial("default");
     Scenes::Load("menu");

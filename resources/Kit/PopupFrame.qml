@@ -10,6 +10,8 @@ PopupUI {
     property string noText
     // A notice in the course of play leaves the table in view and within reach.
     property bool modal: true
+    // How far above the middle of the screen it stands.
+    property real rise
 
     panel: sliding
     anchors.fill: parent
@@ -27,6 +29,7 @@ PopupUI {
         height: root.height
 
         Sheet {
+            anchors.verticalCenterOffset: -root.rise
             title: root.titleText
 
             Emoji {
@@ -37,7 +40,7 @@ PopupUI {
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: root.messageText !== ""
+                visible: root.messageText.trim() !== ""
                 spacing: Theme.gap
 
                 RichLabel {

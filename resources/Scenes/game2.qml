@@ -3,4 +3,5 @@ import "../Prefabs/Match"
 
 MatchScene {
     seating: [localSeat, oppositeSeat]
+    otherPanels: [oppositePanel]
 }

@@ -5,6 +5,7 @@ MatchScene {
     id: root
 
     seating: [localSeat, leftSeat, oppositeSeat, rightSeat]
+    otherPanels: [leftPanel, oppositePanel, rightPanel]
     sideSeats: [
         Seat {
             id: leftSeat
@@ -20,7 +21,7 @@ MatchScene {
         }
     ]
     sidePanels: [
-        SeatPanel { seat: leftSeat; x: 124; y: root.centre.y - 316 },
-        SeatPanel { seat: rightSeat; x: root.width - 124; y: root.centre.y - 316 }
+        SeatPanel { id: leftPanel; seat: leftSeat; number: 1; x: 124; y: root.centre.y - 316 },
+        SeatPanel { id: rightPanel; seat: rightSeat; number: 3; x: root.width - 124; y: root.centre.y - 316 }
     ]
 }

@@ -8,6 +8,9 @@ GameController {
     required property list<Player> seating
     readonly property Player localSeat: near
     readonly property Player oppositeSeat: far
+    readonly property SeatPanel oppositePanel: farPanel
+    // The panels of seats 1 onwards.
+    property var otherPanels: []
     property alias sideSeats: table.data
     property alias sidePanels: panels.data
     // The middle of the table, which the side seats line up with.
@@ -23,6 +26,11 @@ GameController {
 
     Ground { anchors.fill: parent }
     TimerHandler {}
+    GamePlayProfileHandler {
+        profiles: [nearPanel, ...root.otherPanels].map(panel => panel.profile)
+        addFriendButtons: root.otherPanels.map(panel => panel.addFriendButton)
+        addedFriendMessages: root.otherPanels.map(panel => panel.addedFriendMessage)
+    }
     GameRulesManager { pick: drawHint }
 
     Item {
@@ -77,8 +85,8 @@ GameController {
             width: hud.width
             height: hud.height
 
-            SeatPanel { seat: far; x: hud.width / 2; y: root.topMargin + 150 }
-            SeatPanel { seat: near; x: hud.width / 2; y: hud.height - 166 }
+            SeatPanel { id: farPanel; seat: far; number: root.otherPanels.indexOf(farPanel) + 1; x: hud.width / 2; y: root.topMargin + 150 }
+            SeatPanel { id: nearPanel; seat: near; x: hud.width / 2; y: hud.height - 166 }
             RoundButton {
                 objectName: "AutoPlay"
                 x: Theme.margin

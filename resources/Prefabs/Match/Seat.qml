@@ -20,12 +20,12 @@ Player {
     Rectangle {
         id: band
 
-        y: root.centre.y - 250
+        y: root.centre.y - 164
         width: root.width
         height: 460
         visible: opacity > 0
         opacity: 0
-        color: Qt.alpha(Theme.groundBottom, 0.94)
+        color: Theme.panelBottom
 
         Rectangle { width: parent.width; height: 4; color: Theme.accent }
         Rectangle { y: parent.height - 4; width: parent.width; height: 4; color: Theme.accent }
@@ -72,7 +72,7 @@ Player {
             band.opacity: 1
             fan.x: root.centre.x - fan.width / 2
             // Makes up for the lift of the cards.
-            fan.y: root.centre.y - fan.height / 2 + 16 + 78 * root.up
+            fan.y: band.y + 266 - fan.height / 2 + 78 * root.up
             fan.rotation: 0
             fan.scale: 0.78
         }

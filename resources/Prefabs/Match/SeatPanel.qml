@@ -7,12 +7,16 @@ Item {
     id: root
 
     required property Player seat
+    property int number
+    readonly property alias profile: face
+    readonly property alias addFriendButton: addFriend
+    readonly property alias addedFriendMessage: added
 
     Shape {
-        x: -100
-        y: -100
-        width: 200
-        height: 200
+        x: -110
+        y: -110
+        width: 220
+        height: 220
         visible: root.seat.showTurnIndicator
         // A graphics card draws shapes without smoothing otherwise.
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
@@ -25,17 +29,29 @@ Item {
             capStyle: ShapePath.RoundCap
 
             PathAngleArc {
-                centerX: 100
-                centerY: 100
-                radiusX: 90
-                radiusY: 90
+                centerX: 110
+                centerY: 110
+                radiusX: face.avatarFrame.visible ? 98 : 80
+                radiusY: radiusX
                 startAngle: -90
                 sweepAngle: Math.round(360 * root.seat.turnIndicator)
             }
         }
     }
 
-    // PENDING(ProfileDisplayUI): the seat's profile card (match does this)
+    SeatFace { id: face }
+    RoundButton {
+        id: addFriend
+        objectName: "AddFriend" + root.number
+        // Towards the middle of the table.
+        x: root.number === 3 ? -96 - width : 96
+        y: -4
+        width: Theme.touch
+        visible: false
+        color: Theme.teal.bottom
+        icon: "Plus"
+    }
+    Bubble { id: added; x: -width / 2; y: -140; visible: false; text: "Friend added" }
 
     Emoji { x: 36; y: -96; size: 64; visible: root.seat.turnEndIndicator; text: "⏰" }
     Bubble { x: -width / 2; y: -170; visible: root.seat.chatBubble; text: root.seat.bubbleQuote }

@@ -12,13 +12,15 @@ GameOverUI {
     coinsWon: coins
     vsObject: versus
     playAgain: again
+    profiles: [own.face, next.face, opposite.face, last.face]
     chatBubbles: [own.bubble, next.bubble, opposite.bubble, last.bubble]
     anchors.fill: parent
 
     component ResultSeat: Item {
+        property alias face: face
         property alias bubble: bubble
 
-        // PENDING(ProfileDisplayUI): the seat's profile card (match does this)
+        SeatFace { id: face }
         Bubble { id: bubble; x: -width / 2; y: -170; visible: false; text: "Play again?" }
     }
     component Earning: CountAnimation {
@@ -55,7 +57,8 @@ GameOverUI {
                 visible: root.won
                 source: "qrc:/Art/Glow.svg"
             }
-            Emoji { anchors.horizontalCenter: parent.horizontalCenter; size: 230; text: root.won ? "🏆" : "🃏" }
+            Emoji { anchors.horizontalCenter: parent.horizontalCenter; visible: root.won; size: 230; text: "🏆" }
+            CardRow { anchors.horizontalCenter: parent.horizontalCenter; y: 20; visible: !root.won; names: "C2 D7 SJ"; cardWidth: 140; rotation: -6 }
             Heading {
                 y: 226
                 width: parent.width
@@ -101,8 +104,8 @@ GameOverUI {
                 Earning { id: cash; currency: "Cash" }
                 Earning { id: coins; currency: "Coins" }
             }
-            RichLabel { x: 48; y: 236; markup: root.levelText }
-            RichLabel { x: parent.width - width - 48; y: 240; markup: root.expText; size: 32 }
+            RichLabel { x: 48; y: 236; markup: root.levelText; wrapMode: Text.NoWrap }
+            RichLabel { x: parent.width - width - 48; y: 240; markup: root.expText; size: 32; wrapMode: Text.NoWrap }
             ProgressBar { id: gain; x: 48; y: 300; width: parent.width - 96; height: 34; value: root.expBarInc; fill: Theme.good }
             ProgressBar { anchors.fill: gain; value: root.expBar; color: "transparent" }
         }
@@ -111,6 +114,7 @@ GameOverUI {
 
         Row {
             spacing: Theme.gap
+            enabled: !root.owesReward
 
             PushButton {
                 objectName: "Home"

@@ -2,7 +2,6 @@
 
 #include "foundation/ads/AdController.h"
 #include "foundation/ads/AdNetworkHandler.h"
-#include "foundation/backend/ServerHandler.h"
 #include "foundation/clock/ServerDataTimeHandler.h"
 #include "foundation/config/RemoteConfigHandler.h"
 #include "foundation/links/DynamicLinkHandler.h"
@@ -17,6 +16,7 @@
 #include "foundation/wallet/StatsHandler.h"
 #include "platform/engine/Loop.h"
 #include "profile/ProfileHandler.h"
+#include "profile/accounts/CloudServerHandler.h"
 #include "profile/avatars/AvatarFrameHandler.h"
 #include "profile/avatars/ProfileAvatarHandler.h"
 #include "progression/cosmetics/ChatMessageHandler.h"
@@ -44,7 +44,7 @@ void CreateServices(QQuickItem* parent) {
 
     // The profile, which loads those sections when it starts, and its backend.
     AddComponent<ProfileHandler>(parent);
-    AddComponent<ServerHandler>(parent);
+    AddComponent<CloudServerHandler>(parent);
 
     // Services of the phone and the cloud.
     AddComponent<ServerDataTimeHandler>(parent);

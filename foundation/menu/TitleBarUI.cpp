@@ -5,6 +5,7 @@
 #include "platform/device/Settings.h"
 #include "platform/engine/Display.h"
 #include "profile/ProfileHandler.h"
+#include "profile/accounts/ui/ProfileUI.h"
 
 namespace orvane {
 
@@ -44,7 +45,7 @@ void TitleBarUI::OnButtonPressed(const QString& name) {
     if (name != "Profile") return;
     Settings::SetInt("ProfileIconPressed", 1);
     editProfileIcon = false;
-    // PENDING(ProfileUI): ShowUI
+    ProfileUI::ShowUI();
     AnalyticsController::LogEvent("ProfilePressed");
 }
 

@@ -19,7 +19,7 @@ AvatarFrameDisplayUI {
             required property int index
 
             anchors.centerIn: root
-            width: root.width * (0.92 + index * 0.06)
+            width: root.width * (0.92 + index * 0.04)
             height: width
             radius: width / 2
             color: "transparent"

@@ -20,7 +20,7 @@ ProfileDisplayUI {
     Column {
         id: words
 
-        x: root.height * 1.19
+        x: root.height * 1.22
         anchors.verticalCenter: parent.verticalCenter
         width: root.width - x
         spacing: root.height * 0.04

@@ -1,0 +1,217 @@
+#include "profile/accounts/CloudServerHandler.h"
+
+#include "platform/device/DeviceId.h"
+#include "platform/device/Network.h"
+#include "platform/engine/Log.h"
+#include "profile/ProfileHandler.h"
+
+namespace orvane {
+namespace {
+
+/// A lock that changes hands this soon was taken by two devices at once, so neither is thrown out.
+constexpr double kLockRaceSeconds = 2;
+constexpr double kCloudRetrySeconds = 2;
+
+}  // namespace
+
+void CloudServerHandler::InitializeCloud() {
+    auth().AddStateListener(this, [this] { AuthStateChanged(); });
+}
+
+void CloudServerHandler::OnDestroy() {
+    auth().RemoveStateListener(this);
+    StopWatchingAccount();
+}
+
+QString CloudServerHandler::UserId() const {
+    return auth().CurrentUser() ? auth().CurrentUser()->id : ProfileHandler::StoredUserId();
+}
+
+Routine CloudServerHandler::CheckLogin() {
+    AWAIT(NextFrame());
+    SetIsAuthenticated(auth().CurrentUser().has_value());
+}
+
+void CloudServerHandler::AuthStateChanged() {
+    const bool signedIn = auth().CurrentUser().has_value();
+    if (!IsAuthenticated() && !signedIn) OnPlayerDataLoaded();
+    SetIsAuthenticated(signedIn);
+    Log::Info(QString("Authenticated Changed: ") + (signedIn ? "True" : "False"));
+
+    StopWatchingAccount();
+    if (signedIn) {
+        auth().Reload();
+        deviceListener = db().Listen(LockDocument(), this,
+                                     std::bind_front(&CloudServerHandler::DeviceChanged, this));
+    }
+    // PENDING(MultiplayerDataController): when not signed in, ConnectToServer(true)
+
+    // PENDING(CloudPublicRoomHandler): OnAuthenticationChanged(signedIn)
+}
+
+void CloudServerHandler::StopWatchingAccount() {
+    hasDeviceChecked = false;
+    deviceListener.reset();
+    locking_.Stop();
+    fetching_.Stop();
+}
+
+void CloudServerHandler::DeviceChanged(const DocumentSnapshot& snapshot) {
+    if (!IsAuthenticated()) return;
+    locking_.Stop();
+    if (!snapshot.exists) {
+        locking_ = StartRoutine(BringUnderLock());
+        return;
+    }
+    if (JsonReader(snapshot.data).Text("D") != DeviceId()) return OtherDeviceHoldsLock();
+
+    hasDeviceChecked = true;
+    deviceCheckInTime = Time::Real();
+    if (!ProfileHandler::HoldsDataOf(UserId())) return FetchProfile();
+    ProfileHandler::Instance->MarkCurrentDataAsSynced();
+    OnPlayerDataLoaded();
+}
+
+void CloudServerHandler::OtherDeviceHoldsLock() {
+    ProfileHandler* profiles = ProfileHandler::Instance;
+    if (hasDeviceChecked && Time::Real() - deviceCheckInTime > kLockRaceSeconds) {
+        // Data that never became this account's has no copy on the other device, so it stays.
+        const bool holdsThisAccount = ProfileHandler::StoredUserId() == UserId();
+        SignOut({}, false);
+        if (holdsThisAccount) profiles->StartRoutine(profiles->ForcedLogout());
+        return;
+    }
+    fetching_.Stop();
+    profiles->MarkDataAsOutdated();
+    if (!prompting_.IsRunning()) {
+        prompting_ = profiles->StartRoutine(profiles->DifferentDeviceLinked());
+    }
+}
+
+/// An account without a lock is usually new, but one that has a cloud copy must keep it.
+Routine CloudServerHandler::BringUnderLock() {
+    AWAIT(Until([this] { return !isUploading_; }));
+    DocumentSnapshot copy;
+    AWAIT(ReadUserDocument(copy));
+    if (!copy.exists) {
+        const RoutineHandle upload = StartRoutine(UploadAsFirstCopy());
+        AWAIT(upload);
+    } else if (!ProfileHandler::Instance->IsLastSyncedCopy(copy.data)) {
+        ProfileHandler::Instance->MarkDataAsOutdated();
+    }
+    AWAIT(UpdateDeviceStatusOnDatabase(false));
+}
+
+void CloudServerHandler::ForceLoginThisDevice() {
+    if (!IsAuthenticated()) return;
+    locking_.Stop();
+    locking_ = StartRoutine(UpdateDeviceStatusOnDatabase(true));
+}
+
+/// The write's own snapshot confirms the device, and fetches when the data here is outdated.
+Routine CloudServerHandler::UpdateDeviceStatusOnDatabase(bool fetchAfterwards) {
+    if (fetchAfterwards) ProfileHandler::Instance->MarkDataAsOutdated();
+    const Json lock{{"D", DeviceId()}};
+    for (;;) {
+        const auto writing = db().Merge(LockDocument(), lock);
+        AWAIT(writing);
+        if (writing.Result().Ok()) co_return;
+        AWAIT(RealSeconds(kCloudRetrySeconds));
+    }
+}
+
+Routine CloudServerHandler::ReadUserDocument(DocumentSnapshot& snapshot) {
+    for (;;) {
+        const auto reading = db().Get(UserDocument());
+        AWAIT(reading);
+        snapshot = reading.Result().value;
+        if (reading.Result().Ok()) co_return;
+        AWAIT(RealSeconds(kCloudRetrySeconds));
+    }
+}
+
+void CloudServerHandler::FetchProfile() {
+    if (!IsAuthenticated() || HasDataConflict() || fetching_.IsRunning()) return;
+    fetching_ = StartRoutine(FetchDatabase());
+}
+
+Routine CloudServerHandler::FetchDatabase() {
+    ProfileHandler* profiles = ProfileHandler::Instance;
+    DocumentSnapshot copy;
+    AWAIT(ReadUserDocument(copy));
+    if (copy.exists) {
+        profiles->SetSyncedData(copy.data);
+        // Listeners must not act on data that the player may yet throw away.
+        AWAIT(Until([this] { return !HasDataConflict(); }));
+    } else {
+        const Account account = auth().CurrentUser().value_or(Account());
+        if (!account.displayName.isEmpty()) profiles->Profile.name = account.displayName;
+        if (!account.email.isEmpty()) profiles->Profile.email = account.email;
+        const RoutineHandle upload = StartRoutine(UploadAsFirstCopy());
+        AWAIT(upload);
+    }
+    profiles->SaveProfile();
+    OnPlayerDataLoaded();
+}
+
+bool CloudServerHandler::MayUpload() const {
+    return auth().CurrentUser() && ProfileHandler::HoldsDataOf(UserId()) && !HasDataConflict();
+}
+
+void CloudServerHandler::UpdateProfile() {
+    if (hasDeviceChecked) {
+        StartRoutine(UpdateProfileInternal(false));
+    } else if (IsAuthenticated()) {
+        ProfileHandler::Instance->SaveProfile();
+    } else if (HasUserRegistered()) {
+        // The session has ended by itself, and its player plays on.
+        ProfileHandler::Instance->SaveOfflineData();
+    }
+}
+
+Routine CloudServerHandler::UploadAsFirstCopy() {
+    ProfileHandler::BindDataTo(UserId());
+    ProfileHandler::Instance->MarkFullDataToUpload();
+    AWAIT(UpdateProfileInternal(true));
+}
+
+Routine CloudServerHandler::UpdateProfileInternal(bool whole, Outcome outcome) {
+    if (IsAuthenticated()) {
+        ProfileHandler::Instance->SaveProfile();
+        AWAIT(UpdateDatabase(whole, outcome));
+    } else {
+        ProfileHandler::Instance->SaveOfflineData();
+        Invoke(outcome, false);
+    }
+}
+
+/// Never stop it half way: it must see its write end, to let the next one go.
+Routine CloudServerHandler::UpdateDatabase(bool whole, Outcome outcome) {
+    AWAIT(Until([this] { return !isUploading_; }));
+    if (!MayUpload()) co_return Invoke(outcome, false);
+
+    ProfileHandler* profiles = ProfileHandler::Instance;
+    whole = whole || profiles->ShouldOverwriteOrMergeAll;
+    const Json data = whole ? profiles->GetFullUserData() : profiles->GetModifiedData(false);
+    const QString userId = UserId();
+    if (!data.empty()) {
+        if (!Network::IsReachable()) co_return Invoke(outcome, false);
+        profiles->MarkAsUnsynced(data);
+        profiles->SaveProfile();
+        isUploading_ = true;
+        auto write = whole ? &Documents::Set : &Documents::Merge;
+        const auto writing = (db().*write)(UserDocument(), data);
+        AWAIT(writing);
+        isUploading_ = false;
+        if (!writing.Result().Ok() || !ProfileHandler::HoldsDataOf(userId)) {
+            co_return Invoke(outcome, false);
+        }
+        if (whole) profiles->ShouldOverwriteOrMergeAll = false;
+        Log::Info("Database Updated");
+    }
+    profiles->MarkAsSynced(data);
+    profiles->SaveProfile();
+    Invoke(outcome, true);
+}
+
+}  // namespace orvane

@@ -1,0 +1,19 @@
+import QtQuick
+import Orvane
+
+AvatarFrameUnlockUI {
+    id: root
+
+    frameUI: frame
+    card: offer
+    anchors.fill: parent
+
+    Offer {
+        id: offer
+
+        title: "FRAME"
+
+        Emoji { anchors.centerIn: parent; size: 200; text: root.wearer }
+        FrameDisplay { id: frame; anchors.centerIn: parent; width: 350 }
+    }
+}

@@ -1,0 +1,313 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/AccountSteps.h"
+#include "tests/support/Device.h"
+#include "tests/support/ServerProcess.h"
+#include "tests/support/WireClient.h"
+
+namespace orvane::test {
+namespace {
+
+/// A phone at its menu, on a real server whose documents the test can see.
+class CloudAccounts : public testing::Test {
+protected:
+    void SetUp() override { phone.ReachMenu(); }
+
+    /// A document call as Ann, behind her devices' backs.
+    wire::Json CallAsAnn(const std::string& collection, const std::string& kind = "",
+                         const wire::Json& value = {}) {
+        const wire::Json session =
+            wire::Post(server.Url(), "accounts/sign-in",
+                       {{"email", EmailOf("Ann")}, {"password", kTestPassword}});
+        wire::Socket socket(server.Url());
+        socket.Call("auth", {{"token", session.at("token")}});
+        const std::string path = collection + '/' + session.at("account").value("id", "");
+        if (kind.empty()) return socket.Call("doc.get", {{"path", path}}).at("data");
+        const wire::Json write{{"path", path}, {kind, value}};
+        return socket.Call("doc.commit", {{"writes", wire::Json::array({write})}});
+    }
+    int CloudCash() { return std::stoi(CallAsAnn("users").at("GCR").value("M", "")); }
+    /// What playing on another device leaves in the cloud.
+    void PlayElsewhere(int cash) {
+        CallAsAnn("devices", "set", {{"D", "another device"}});
+        CallAsAnn("users", "merge", {{"GCR", {{"M", std::to_string(cash)}}}});
+    }
+
+    /// Puts the app aside for a moment, which is when it uploads.
+    static void PutAside(Device& device) {
+        device.Do({{"do", "pause"}});
+        device.Do({{"do", "resume"}});
+        device.Advance(0.2);
+    }
+    void RegisterAnnWith(int cash) {
+        Register(phone, "Ann");
+        phone.SetWallet(cash, 100);
+        PutAside(phone);
+    }
+    void RestartServer() {
+        server.Restart();
+        phone.Advance(6);
+    }
+    /// Follows the newest mail's link to choose a password, which ends the account's sessions.
+    void ResetPasswordTo(const std::string& password) {
+        const std::string mail = server.Outbox().at(0);
+        const size_t start = mail.find("/reset-password");
+        const std::string link = mail.substr(start, mail.find('\r', start) - start);
+        ASSERT_EQ(wire::Http(server.Url(), "POST", link, "password=" + password).status, 200);
+    }
+
+    ServerProcess server;
+    Device phone{{.server = server.Url()}};
+};
+
+TEST_F(CloudAccounts, ASecondDeviceTakesTheAccountAndItsProgressOver) {
+    RegisterAnnWith(7777);
+    phone.Advance(2);
+    Device tablet({.server = server.Url(), .seed = 2});
+    tablet.ReachMenu();
+
+    SubmitLogin(tablet, "Ann");
+    tablet.WaitForText("DIFFERENT DEVICE LINKED!");
+    PutAside(tablet);
+    tablet.Press("No");
+    CloseAllScreens(tablet);
+    EXPECT_EQ(CloudCash(), 7777);
+
+    TakeOver(tablet, "Ann");
+    EXPECT_EQ(tablet.Cash(), 7777);
+    EXPECT_TRUE(tablet.Shows("Ann"));
+    phone.WaitForText("LOGGED OUT!");
+    EXPECT_EQ(phone.Cash(), 1000);
+    EXPECT_TRUE(phone.Shows("Guest"));
+
+    tablet.SetWallet(8888, 100);
+    tablet.Quit();
+    phone.Quit();
+    EXPECT_EQ(CloudCash(), 8888);
+}
+
+TEST_F(CloudAccounts, WhatWasEarnedOfflineIsKeptAndSentAfterARestart) {
+    RegisterAnnWith(5000);
+    server.Kill();
+    phone.Restart();
+    phone.ReachMenu();
+    phone.SetWallet(6000, 100);
+    phone.Press("Profile");
+    phone.Press("Signout");
+    EXPECT_TRUE(phone.Shows("NO INTERNET CONNECTION!"));
+    phone.Quit();
+
+    server.Restart();
+    CallAsAnn("users", "merge", {{"PAF", {{"S", "untouched"}}}});
+    phone.Restart();
+    phone.ReachMenu();
+    phone.Quit();
+    EXPECT_EQ(CloudCash(), 6000);
+    EXPECT_EQ(CallAsAnn("users")["PAF"]["S"], "untouched") << "an unchanged section was sent";
+}
+
+TEST_F(CloudAccounts, UnsentProgressIsNotReplacedWithoutAsking) {
+    RegisterAnnWith(5000);
+    for (const auto& [answer, kept] : {std::pair{"No", 6000}, std::pair{"Yes", 9000}}) {
+        phone.SetWallet(phone.Cash() + 1000, 100);
+        phone.Kill();
+        PlayElsewhere(9000);
+        phone.Restart();
+        phone.WaitForText("DIFFERENT DEVICE LINKED!");
+        phone.Press("Yes");
+        phone.WaitForText("WHICH PROGRESS?");
+
+        // Neither a pause nor a crash decides the question.
+        PutAside(phone);
+        phone.Kill();
+        phone.Restart();
+        phone.WaitForScreen("MainMenuUI");
+        phone.WaitForText("WHICH PROGRESS?");
+        EXPECT_EQ(CloudCash(), 9000);
+
+        phone.Press(answer);
+        PutAside(phone);
+        EXPECT_EQ(phone.Cash(), kept);
+        EXPECT_EQ(CloudCash(), kept);
+    }
+}
+
+TEST_F(CloudAccounts, AMailedLinkResetsThePasswordAndAnotherAccountsDataIsAskedAbout) {
+    RegisterAnnWith(5000);
+    phone.Press("Profile");
+    phone.Press("Signout");
+    phone.WaitForText("SIGNED OUT!");
+    EXPECT_EQ(phone.Cash(), 1000);
+    phone.Press("Yes");
+    CloseAllScreens(phone);
+    Register(phone, "Bo");
+
+    Device tablet({.server = server.Url(), .seed = 2});
+    tablet.ReachMenu();
+    SubmitLogin(tablet, "Bo", "forgotten");
+    tablet.WaitForText("LOGIN FAILED!");
+    tablet.Press("Yes");
+    tablet.Press("ForgotPassword");
+    tablet.WaitForText("EMAIL SENT!");
+    ResetPasswordTo("brandnew");
+
+    // Bo's session has ended; what Bo earns now is nowhere but on the phone.
+    phone.Advance(0.5);
+    phone.SetWallet(333, 100);
+    PutAside(phone);
+    SubmitLogin(phone, "Ann");
+    phone.WaitForText("ANOTHER ACCOUNT");
+    phone.Press("No");
+    CloseAllScreens(phone);
+    EXPECT_EQ(phone.Cash(), 333);
+    EXPECT_EQ(CloudCash(), 5000);
+
+    SubmitLogin(phone, "Bo", "brandnew");
+    phone.WaitForText("LOGGED IN!");
+    phone.Press("Yes");
+    PutAside(phone);
+    tablet.Press("Yes");
+    SubmitLogin(tablet, "Bo", "brandnew");
+    tablet.WaitForText("DIFFERENT DEVICE LINKED!");
+    tablet.Press("Yes");
+    tablet.WaitUntil([&] { return tablet.Cash() == 333; });
+}
+
+TEST_F(CloudAccounts, ACloudCopyWithoutALockIsKept) {
+    RegisterAnnWith(5000);
+    phone.Quit();
+    CallAsAnn("devices", "delete", true);
+    Device tablet({.server = server.Url(), .seed = 2});
+    tablet.ReachMenu();
+    SubmitLogin(tablet, "Ann");
+    tablet.WaitUntil([&] { return tablet.Cash() == 5000; });
+    tablet.Quit();
+    EXPECT_EQ(CloudCash(), 5000);
+}
+
+TEST_F(CloudAccounts, OnlyADeletionThatHappenedWipesTheDevice) {
+    RegisterAnnWith(5000);
+    phone.Press("Profile");
+    phone.Press("Delete");
+    server.Kill();
+    phone.Press("Yes");
+    phone.WaitForText("DELETION FAILED!");
+    phone.Press("Yes");
+    RestartServer();
+    phone.SetWallet(6000, 100);
+    PutAside(phone);
+    EXPECT_EQ(CloudCash(), 6000);
+
+    phone.Press("Delete");
+    phone.Press("Yes");
+    phone.WaitForText("ACCOUNT DELETED!");
+    EXPECT_EQ(phone.Cash(), 1000);
+    phone.Press("Yes");
+    CloseAllScreens(phone);
+    SubmitLogin(phone, "Ann");
+    phone.WaitForText("LOGIN FAILED!");
+}
+
+TEST_F(CloudAccounts, FacebookLinksOnlyWhenItsLoginIsCompletedAndFree) {
+    Device tablet({.server = server.Url(), .seed = 2});
+    tablet.ReachMenu();
+    EXPECT_THAT(RegisterWithFacebook(tablet, "Cy"), testing::SizeIs(16));
+    EXPECT_EQ(tablet.Save()["PRF"]["N"], "Cy");
+
+    Register(phone, "Ann");
+    const Json before = phone.Save()["PRF"];
+    phone.Press("Profile");
+    const auto link = [&](const std::string& name, const std::string& answer) {
+        phone.Press("FBLink");
+        phone.Type("SandboxName", name);
+        phone.Press(name.empty() ? "Close" : "SandboxContinue");
+        phone.WaitForText(answer);
+        phone.Press("Yes");
+    };
+    link("", "Facebook login was not successful.");
+    link("Cy", "already registered or linked with another account");
+    EXPECT_EQ(phone.Save()["PRF"], before);
+
+    link("Annabel", "FACEBOOK LINKED!");
+    EXPECT_FALSE(phone.CanTap("FBLink"));
+    phone.Press("Profile");
+    phone.Press("Avatar", 0);
+    const Json linked = phone.Save()["PRF"];
+    EXPECT_EQ(linked["N"], "Ann");
+    EXPECT_EQ(linked["A"].dump(), R"({"I":"-1","T":"0"})");
+    phone.Press("Close");
+    phone.Press("UserId");
+    EXPECT_TRUE(phone.Shows("my user id for @orvane - " + linked.value("F", "")));
+}
+
+/// A request and its answer take a frame, so each frame is a step at which the server can die.
+class CloudOutage : public CloudAccounts, public testing::WithParamInterface<int> {
+protected:
+    void KillServerAtTheStep() {
+        phone.Advance(GetParam() / 60.0);
+        server.Kill();
+        phone.Advance(0.2);
+    }
+
+    /// Does what a player would until the account's progress is on the phone.
+    void InsistOnLoggingIn(int cash) {
+        phone.WaitUntil([&] {
+            const bool failed = phone.Shows("LOGIN FAILED!");
+            if (phone.CanTap("Yes")) phone.Press("Yes");
+            if (failed) SubmitLogin(phone, "Ann");
+            return phone.Cash() == cash;
+        });
+    }
+};
+
+TEST_P(CloudOutage, LosesNothingDuringUploadSignOutSignInOrTakeOver) {
+    RegisterAnnWith(2000);
+    phone.SetWallet(3000, 100);
+    phone.Do({{"do", "pause"}});
+    KillServerAtTheStep();
+    RestartServer();
+    PutAside(phone);
+    EXPECT_EQ(CloudCash(), 3000);
+
+    phone.SetWallet(4000, 100);
+    phone.Press("Profile");
+    phone.Tap("Signout");
+    KillServerAtTheStep();
+    RestartServer();
+    if (phone.Shows("SIGN OUT FAILED!")) {
+        EXPECT_EQ(phone.Cash(), 4000);
+        phone.Press("Yes");
+        phone.Press("Signout");
+    }
+    phone.WaitForText("SIGNED OUT!");
+    phone.Press("Yes");
+    CloseAllScreens(phone);
+    EXPECT_EQ(CloudCash(), 4000);
+
+    SubmitLogin(phone, "Ann");
+    KillServerAtTheStep();
+    PutAside(phone);
+    RestartServer();
+    InsistOnLoggingIn(4000);
+
+    // The phone's own data is now outdated, and must never reach the cloud.
+    phone.Quit();
+    PlayElsewhere(5000);
+    phone.Restart();
+    phone.WaitForText("DIFFERENT DEVICE LINKED!");
+    phone.WaitForControl("Yes");
+    phone.Tap("Yes");
+    phone.Advance(0.5 - 1 / 60.0);
+    KillServerAtTheStep();
+    phone.Quit();
+    server.Restart();
+    phone.Restart();
+    InsistOnLoggingIn(5000);
+    phone.Quit();
+    EXPECT_EQ(CloudCash(), 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, CloudOutage, testing::Range(0, 4));
+
+}  // namespace
+}  // namespace orvane::test

@@ -1,0 +1,129 @@
+#include "foundation/backend/ServerHandler.h"
+#include "foundation/prefs/AppPrefs.h"
+#include "profile/ProfileHandler.h"
+#include "profile/accounts/NameFilter.h"
+#include "profile/avatars/AvatarFrameHandler.h"
+#include "profile/avatars/ProfileAvatarHandler.h"
+#include "profile/avatars/ui/ProfileDisplayUI.h"
+#include "tests/fixtures/GameTest.h"
+#include "tests/support/Device.h"
+#include "tests/support/Match.h"
+
+namespace orvane::test {
+namespace {
+
+using ProfileData = GameTest;
+using ProfileRules = EngineTest;
+
+TEST_F(ProfileRules, AddressesAndNamesAreJudged) {
+    for (const char* good : {"Ann.Lee@Example.COM", "a_b+c@mail-host.example.org"}) {
+        EXPECT_TRUE(ProfileHandler::IsValidEmail(good)) << good;
+    }
+    for (const char* bad : {"", " ", "a@host", "a@-h.org", ".a@h.org", "a..b@h.org", "a@@h.org",
+                            " a@h.org", "a@h.org\n"}) {
+        EXPECT_FALSE(ProfileHandler::IsValidEmail(bad)) << bad;
+    }
+    for (const char* fine : {"Ann", "Cassandra", "Scunthorpe", "Dickens", "Hancock", "Essex Boy",
+                             "Alf Uckfield", "Matsushita", "Analyst", "J.R. O'Neil", "MAX", "As",
+                             "Guest455", "Player 455", "Zoë", "李雷"}) {
+        EXPECT_FALSE(NameFilter::FindsAnything(fine)) << fine;
+    }
+    for (const char* refused :
+         {"ShIt", "sh1t", "s h i t", "f.u.c.k", "xxfuuuckxx", "BigAss", "a55", "dick69", "fück",
+          "win at cards.com", "www.cheap", "THE BEST PLAYER", "what?!?", "a-b-c-d-e-f"}) {
+        EXPECT_TRUE(NameFilter::FindsAnything(refused)) << refused;
+    }
+}
+
+TEST_F(ProfileData, PeersGetTheShortFormAndCannotBreakTheCardWithIt) {
+    ProfileInfo& own = ProfileHandler::Instance->Profile;
+    own.name = "Ann";
+    own.email = "ann@example.com";
+    EXPECT_EQ(own.ToShortDictionary().dump(),
+              R"({"N":"Ann","A":{"I":"0","T":"0"},"F":"","f":"0"})");
+
+    const auto avatarOf = [](const char* record) {
+        const auto profile =
+            ProfileInfo::FromShortDictionary({{"N", "Bo"}, {"A", Json::parse(record)}, {"F", ""}});
+        return profile ? profile->avatar->ToDictionary().dump() : "refused";
+    };
+    EXPECT_EQ(avatarOf(R"({"I":"-1","T":"2"})"), R"({"I":"-1","T":"0"})");
+    EXPECT_EQ(avatarOf(R"({"I":"3","T":"7"})"), R"({"I":"3","T":"0"})");
+    EXPECT_EQ(avatarOf(R"({"I":"2","T":"-1"})"), R"({"I":"2","T":"-1"})");
+    EXPECT_EQ(avatarOf(R"({"I":"999","T":"1"})"), R"({"I":"0","T":"0"})");
+    EXPECT_EQ(avatarOf(R"({"I":"x","T":"1"})"), "refused");
+    EXPECT_EQ(avatarOf("[]"), "refused");
+
+    auto* card = static_cast<ProfileDisplayUI*>(Create("ProfileCard { height: 200 }"));
+    card->SetProfile(
+        ProfileInfo{.name = "Abcdefghijklmno", .level = 3, .exp = 1500, .avatarFrame = 51});
+    EXPECT_THAT(Look().texts,
+                testing::IsSupersetOf({"Abcdefghij..", "Lv. 3", "XP. 1,500 of 3,000"}));
+    EXPECT_EQ(*card->expBar, 0.5);
+    EXPECT_TRUE(card->avatarFrame->IsActive());
+    card->SetProfile(ProfileInfo{.name = "Bo", .avatarFrame = 9999});
+    EXPECT_EQ(*card->expBar, 0);
+    EXPECT_FALSE(card->avatarFrame->IsActive());
+}
+
+TEST_F(ProfileData, ALegacyDocumentLoadsAndAsksToBeRewritten) {
+    ProfileHandler::Instance->SetServerData(Json::parse(R"({
+        "N":"Old","E":"","L":"4","X":"20","A":{"I":"1","T":"1"},"F":"","C":"7","M":"8","R":"9",
+        "UM":["3","3","1"],"UE":["0"],"AFS":"51","AFU":["51"]})"));
+    const Json save = Save();
+    EXPECT_EQ(save["PRF"]["N"], "Old");
+    EXPECT_EQ(save["GCR"].dump(), R"({"C":"7","M":"8","R":"9"})");
+    EXPECT_EQ(save["PAT"].dump(), R"({"M":["3","1"],"E":["0"]})");
+    EXPECT_EQ(save["PAF"].dump(), R"({"S":"51","U":["51"]})");
+    EXPECT_TRUE(ProfileHandler::Instance->ShouldOverwriteOrMergeAll);
+
+    // In the present layout a missing wallet changes nothing, and a broken section only itself.
+    ProfileHandler::Instance->SetServerData(
+        {{"PRF", save["PRF"]}, {"PAT", {{"M", {"x"}}}}, {"PAF", save["PAF"]}});
+    EXPECT_EQ(Cash(), 8);
+    EXPECT_EQ(Save()["PAT"], Json::object());
+    EXPECT_EQ(Save()["PAF"], save["PAF"]);
+}
+
+TEST_F(ProfileData, OnlyChangedSectionsAreDue) {
+    ProfileHandler* profiles = ProfileHandler::Instance;
+    profiles->MarkFullDataToUpload();
+    EXPECT_EQ(profiles->GetModifiedData(true), Save());
+    EXPECT_EQ(profiles->GetModifiedData(true), Json::object());
+    ++Global::Coins;
+    EXPECT_EQ(profiles->GetModifiedData(false), Json({{"GCR", Save()["GCR"]}}));
+}
+
+TEST(ProfileSaving, AnUnreadableSectionCostsOnlyItself) {
+    Device phone;
+    phone.ReachMenu();
+    EXPECT_THAT(phone.Save()["PRF"].value("N", ""), testing::MatchesRegex("Guest[1-9][0-9][0-9]"));
+    phone.Prepare(Json::parse(R"({"PRF":{"N":"Ann"},"GCR":{"M":"4321"},"PAT":{"C":["2"]},
+                                  "PAF":{"U":["80"]},"STS":{"ST":{"S":"12"}}})"),
+                  {{"PurchasedAvatars", "{not json"}, {"Stats", R"({"ST":{"S":[]}})"}});
+    phone.Kill();
+    phone.Restart();
+    phone.WaitForText("4,321");
+    const Json save = phone.Save();
+    EXPECT_EQ(save["PRF"]["N"], "Ann");
+    EXPECT_EQ(save["PAF"]["U"], Json::array({"80"}));
+    EXPECT_EQ(save["PAT"], Json::object());
+    EXPECT_EQ(save["STS"]["ST"]["S"], "0");
+}
+
+TEST(ProfileSaving, AMatchsWinningsSurviveAKilledProcess) {
+    Device phone;
+    phone.ReachMenu();
+    StartMatch(phone);
+    WinMatch(phone);
+    LeaveResults(phone);
+    const Json won = phone.Save();
+    ASSERT_GT(phone.Cash(), 1000);
+    phone.Kill();
+    phone.Restart();
+    for (const char* section : {"PRF", "GCR", "STS"})
+        EXPECT_EQ(phone.Save()[section], won[section]);
+}
+
+}  // namespace
+}  // namespace orvane::test

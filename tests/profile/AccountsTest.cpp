@@ -91,7 +91,8 @@ TEST_F(CloudAccounts, WhatWasEarnedOfflineIsKeptAndSentAfterARestart) {
     server.Kill();
     phone.Restart();
     phone.ReachMenu();
-    phone.SetWallet(6000, 100);
+    // As after any credit, the file lags behind until the app is closed.
+    phone.Prepare({{"GCR", {{"M", 6000}}}}, {{"Cash", 5000}});
     phone.Press("Profile");
     phone.Press("Signout");
     EXPECT_TRUE(phone.Shows("NO INTERNET CONNECTION!"));

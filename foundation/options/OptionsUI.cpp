@@ -5,6 +5,9 @@
 #include "match/ui/RulesUI.h"
 #include "platform/device/Desktop.h"
 #include "profile/ProfileHandler.h"
+#include "profile/accounts/ui/ProfileUI.h"
+#include "profile/avatars/ui/AvatarFrameUI.h"
+#include "profile/avatars/ui/AvatarsUI.h"
 
 namespace orvane {
 
@@ -15,10 +18,9 @@ void OptionsUI::OnButtonPressed(const QString& name) {
 
     // PENDING(DailyBonusUI): "DailyBonus": ShowUI, then TodayReward
 
-    // PENDING(AvatarsUI): "Avatars", and "Frames" for AvatarFrameUI
-
-    // PENDING(ProfileUI): "Profile"
-
+    if (name == "Avatars") AvatarsUI::ShowUI();
+    if (name == "Frames") AvatarFrameUI::ShowUI();
+    if (name == "Profile") ProfileUI::ShowUI();
     if (name == "Rules") RulesUI::ShowUI();
 
     // PENDING(MoreGamesUI): "MoreGames"

@@ -13,8 +13,8 @@ constexpr int kFirstCashAvatar = 16, kFirstEarnableAvatar = 32;
 TEST(ProfilePickers, AnAvatarAndAFrameAreBoughtWornAndKept) {
     Device phone;
     phone.ReachMenu();
-    phone.Press("Profile");
-    phone.Press("Profile");
+    phone.Press("Options");
+    phone.Press("Avatars");
     phone.Press("Avatar", kFirstEarnableAvatar);
     EXPECT_TRUE(phone.Shows("can only be unlocked by rewards"));
     EXPECT_FALSE(phone.CanTap("Purchase"));

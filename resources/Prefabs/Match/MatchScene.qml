@@ -5,7 +5,7 @@ import Orvane
 GameController {
     id: root
 
-    required property list<Player> seating
+    required property var seating
     readonly property Player localSeat: near
     readonly property Player oppositeSeat: far
     readonly property SeatPanel oppositePanel: farPanel

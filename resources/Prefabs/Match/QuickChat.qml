@@ -6,7 +6,7 @@ GameChatEmoticonsHandler {
     id: root
 
     // The seats in order, and the item whose children are their SeatPanels.
-    required property list<Player> players
+    required property var players
     required property Item seatPanels
 
     function panelOf(seat: int): Item {

@@ -6,7 +6,7 @@ Item {
     id: root
 
     property real cardWidth: 230
-    readonly property list<DeckBackDisplayUI> cards: [left, middle, right]
+    readonly property var cards: [left, middle, right]
 
     width: cardWidth
     height: cardWidth * 1.4

@@ -37,6 +37,7 @@ void UnlockCard::OnPurchasePressed() {
         Invoke(onSuccessCallback);
         return;
     }
+    // PENDING(ShowNotEnough): show this pop-up through it
     const QString currency = Global::GetName(currency_);
     PopupUI::ShowUI(PopupType::Popup)
         ->SetData(

@@ -23,6 +23,7 @@
 #include "progression/cosmetics/DeckBackHandler.h"
 #include "progression/cosmetics/EmoticonsHandler.h"
 #include "progression/cosmetics/ThemesHandler.h"
+#include "progression/items/InventoryHandler.h"
 
 namespace orvane {
 
@@ -37,6 +38,7 @@ void CreateServices(QQuickItem* parent) {
     AddComponent<StatsHandler>(parent);
     AddComponent<ProfileAvatarHandler>(parent);
     AddComponent<AvatarFrameHandler>(parent);
+    AddComponent<InventoryHandler>(parent);
     AddComponent<ChatMessageHandler>(parent);
     AddComponent<EmoticonsHandler>(parent);
     AddComponent<DeckBackHandler>(parent);

@@ -1,6 +1,7 @@
 #include "foundation/backend/ServerHandler.h"
 #include "platform/engine/Scenes.h"
 #include "profile/ProfileHandler.h"
+#include "progression/items/ItemMultipliersHandler.h"
 
 namespace orvane {
 namespace {
@@ -31,7 +32,7 @@ Routine ProfileHandler::Insist(PopupType type, QString title, QString text, Acti
 Routine ProfileHandler::ForcedLogout() {
     LoadDefaultData();
     SaveProfile();
-    // PENDING(ItemMultipliersHandler): Reset
+    ItemMultipliersHandler::Reset();
 
     // The match that this ends may have been paused.
     Time::Scale = 1;

@@ -7,6 +7,7 @@
 #include "progression/cosmetics/DeckBackHandler.h"
 #include "progression/cosmetics/EmoticonsHandler.h"
 #include "progression/cosmetics/ThemesHandler.h"
+#include "progression/items/InventoryHandler.h"
 
 namespace orvane {
 namespace {
@@ -35,7 +36,7 @@ const std::vector<SavedSection>& SavedSections() {
 
         SectionOf<EmoticonsHandler>("PET", "PurchasedEmoticons"),
 
-        // PENDING(InventoryHandler): "INV", "Inventory"
+        SectionOf<InventoryHandler>("INV", "Inventory"),
 
         SectionOf<DeckBackHandler>("PDB", "DeckBacks"),
 

@@ -4,6 +4,7 @@
 #include "match/ui/GameModeSelectionUI.h"
 #include "match/ui/PauseUI.h"
 #include "platform/engine/Scenes.h"
+#include "progression/items/ItemMultipliersHandler.h"
 
 namespace orvane {
 
@@ -23,7 +24,7 @@ void MainMenuUI::LoadMultiplayerScene() {
 }
 
 Routine MainMenuUI::LoadGameScene() {
-    // PENDING(ItemMultipliersHandler): Consume
+    ItemMultipliersHandler::Consume();
     ShowLoading(true);
     AWAIT(Seconds(0.2));
     AWAIT(Scenes::Load(GameRulesManager::GameScene()));

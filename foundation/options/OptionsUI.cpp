@@ -8,13 +8,14 @@
 #include "profile/accounts/ui/ProfileUI.h"
 #include "profile/avatars/ui/AvatarFrameUI.h"
 #include "profile/avatars/ui/AvatarsUI.h"
+#include "progression/rewards/ui/SpinWheelUI.h"
 
 namespace orvane {
 
 void OptionsUI::OnEnable() { profile->SetProfile(ProfileHandler::Instance->Profile); }
 
 void OptionsUI::OnButtonPressed(const QString& name) {
-    // PENDING(SpinWheelUI): "SpinWheel"
+    if (name == "SpinWheel") SpinWheelUI::ShowUI();
 
     // PENDING(DailyBonusUI): "DailyBonus": ShowUI, then TodayReward
 

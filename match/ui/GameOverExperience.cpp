@@ -4,6 +4,7 @@
 #include "match/ui/GameOverUI.h"
 #include "platform/engine/Tween.h"
 #include "profile/ProfileHandler.h"
+#include "progression/rewards/ui/RewardPopupUI.h"
 
 namespace orvane {
 namespace {
@@ -51,7 +52,7 @@ Routine GameOverUI::ExpProgress(int points, int level, int myExp) {
         AWAIT(SetExpBar(std::exchange(myExp, 0), target, level));
         newExp -= target;
         ++level;
-        // PENDING(RewardPopupUI): AWAIT(ShowUI()->SetLevelUpReward(level)->WaitTillClose())
+        AWAIT(RewardPopupUI::ShowUI()->SetLevelUpReward(level)->WaitTillClose());
         ShowLevel(level, 0);
     }
     owesReward = false;

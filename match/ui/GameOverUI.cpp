@@ -12,6 +12,8 @@
 #include "platform/device/Settings.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scenes.h"
+#include "progression/items/ItemMultipliersHandler.h"
+#include "progression/rewards/ui/RewardPopupUI.h"
 
 namespace orvane {
 namespace {
@@ -19,6 +21,13 @@ namespace {
 constexpr int kVipEarningsFactor = 2, kVideoEarningsFactor = 5;
 constexpr int kPointsPerCoin = 20, kMostCoinsPerMatch = 10;
 constexpr double kWinnerRewardChance = 0.5;
+
+/// Raises the amount by the card of that category that was spent on the match, and shows the card.
+int ApplyMultiplierCard(int amount, ItemInfo::ItemCategory category, ItemDisplayUI* badge) {
+    const ItemInfo* card = ItemMultipliersHandler::GetSpentMultiplier(category);
+    badge->SetItem(card);
+    return card ? amount * card->itemValue : amount;
+}
 
 }  // namespace
 
@@ -33,8 +42,9 @@ void GameOverUI::SetData(bool isWin, int points) {
     statusText = isWin ? "YOU WIN!" : "YOU LOSE!";
     ShowSeats();
     PayMatch(isWin, points);
-    const bool leveledUp = AddExperience(points);
-    // PENDING(ItemMultipliersHandler): Reset()
+    const bool leveledUp = AddExperience(
+        ApplyMultiplierCard(points, ItemInfo::ItemCategory::XPMultiplier, xpMultiplier));
+    ItemMultipliersHandler::Reset();
 
     // PENDING(EventsHandler): playAgain->setVisible(!IsPlaying)
     if (isWin && leveledUp) InAppReview::Instance->CacheReviewFlow();
@@ -42,7 +52,7 @@ void GameOverUI::SetData(bool isWin, int points) {
     if (isWin && leveledUp) {
         InAppReview::Instance->ShowReviewFlow();
     } else if (isWin && Random::Value() < kWinnerRewardChance) {
-        // PENDING(RewardPopupUI): ShowUI()->SetGameWinnerReward()
+        RewardPopupUI::ShowUI()->SetGameWinnerReward();
     }
 }
 
@@ -70,7 +80,8 @@ void GameOverUI::PayMatch(bool isWin, int points) {
         return;
     }
     earnedText = "EARNED <color=#E2CF71><b>x2</b></color>";
-    gameCashEarned = static_cast<int>(points * Random::Range(0.9, 1.1));
+    gameCashEarned = ApplyMultiplierCard(static_cast<int>(points * Random::Range(0.9, 1.1)),
+                                         ItemInfo::ItemCategory::CashMultiplier, cashMultiplier);
     gameCoinsEarned = std::clamp(points / kPointsPerCoin, 1, kMostCoinsPerMatch);
     Pay(kVipEarningsFactor * gameCashEarned, kVipEarningsFactor * gameCoinsEarned);
 }

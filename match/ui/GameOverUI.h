@@ -3,6 +3,7 @@
 #include "foundation/screens/StackedUI.h"
 #include "foundation/widgets/CountAnimation.h"
 #include "profile/avatars/ui/ProfileDisplayUI.h"
+#include "progression/items/ui/ItemDisplayUI.h"
 
 namespace orvane {
 
@@ -20,6 +21,9 @@ public:
     STATE(QString, freeRewardText)
     FIELD(orvane::CountAnimation, cashWon)
     FIELD(orvane::CountAnimation, coinsWon)
+    /// The multiplier cards that raised the earnings.
+    FIELD(orvane::ItemDisplayUI, cashMultiplier)
+    FIELD(orvane::ItemDisplayUI, xpMultiplier)
 
     STATE(int, seatCount, 4)
     /// By seat: its profile card, and that it wants to play again.

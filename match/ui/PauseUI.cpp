@@ -8,6 +8,7 @@
 #include "match/ui/RulesUI.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Scenes.h"
+#include "progression/items/ItemMultipliersHandler.h"
 
 namespace orvane {
 
@@ -37,7 +38,7 @@ void PauseUI::QuitGame() {
     Settings::SetString("CurrentRoom", "");
     // PENDING(MultiplayerDataController): Disconnect()
     GamePlayProfileHandler::Reset();
-    // PENDING(ItemMultipliersHandler): Reset()
+    ItemMultipliersHandler::Reset();
     AdController::Instance->ShowInterstitial("default");
     Scenes::Load("menu");
     // PENDING(LiveChatHandler): HandleChatBlockingTemporaryForUser(none, false)

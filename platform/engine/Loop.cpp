@@ -88,12 +88,14 @@ void Loop::WaitWhileBusy(int milliseconds) {
 }
 
 void Loop::Pause(bool paused) {
+    if (paused) OnLeaving();
     for (const auto& component : std::vector(loop.components)) {
         if (component) component->OnApplicationPause(paused);
     }
 }
 
 void Loop::Quit() {
+    OnLeaving();
     for (const auto& component : std::vector(loop.components)) {
         if (component) component->OnApplicationQuit();
     }

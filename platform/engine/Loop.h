@@ -27,6 +27,8 @@ public:
     /// have already sent.
     static inline Event<> OnSettle;
 
+    /// Raised before a pause or a quit, and so before the save that may be the app's last.
+    static inline Event<> OnLeaving;
     /// Tells every component that the app was minimised or is back.
     static void Pause(bool paused);
     /// Tells every component that the app is closing, and runs on while they finish their requests.

@@ -49,7 +49,7 @@ GameModeSelectionUI {
 
         Column {
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: -110
+            anchors.verticalCenterOffset: -100
             width: parent.width
             spacing: Theme.gap
 
@@ -58,7 +58,7 @@ GameModeSelectionUI {
                 id: modes
 
                 width: parent.width
-                height: 460
+                height: 410
 
                 Row {
                     spacing: Theme.gap
@@ -88,7 +88,7 @@ GameModeSelectionUI {
                 id: seatings
 
                 width: parent.width
-                height: 410
+                height: 370
                 visible: root.offersSeating
 
                 Row {
@@ -123,6 +123,8 @@ GameModeSelectionUI {
                     }
                 }
             }
+            Item { width: 1; height: 4 }
+            MultiplierPanel {}
         }
         PushButton {
             objectName: "Play"

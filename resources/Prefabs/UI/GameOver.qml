@@ -10,6 +10,8 @@ GameOverUI {
     freeRewardText: "WATCH AD TO EARN 5 TIMES MORE"
     cashWon: cash
     coinsWon: coins
+    cashMultiplier: cashCard
+    xpMultiplier: xpCard
     vsObject: versus
     playAgain: again
     profiles: [own.face, next.face, opposite.face, last.face]
@@ -97,6 +99,8 @@ GameOverUI {
             height: 376
 
             RichLabel { y: 28; width: parent.width; markup: root.earnedText; color: Theme.textDim }
+            MultiplierBadge { id: cashCard; x: 28; y: 14 }
+            MultiplierBadge { id: xpCard; x: parent.width - width - 40; y: 14 }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 90

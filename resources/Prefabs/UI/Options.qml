@@ -39,8 +39,7 @@ OptionsUI {
             }
             AudioPanel {}
 
-            // PENDING(InventoryUI): the inventory panel, 984 wide, on a Section
-
+            InventoryPanel {}
             ThemePanel {}
             SelectedDeckBack {}
             SelectedEmoticons { offersMore: true }

@@ -1,0 +1,36 @@
+#include "progression/items/ui/ItemPurchaseUI.h"
+
+#include "foundation/popups/NotEnough.h"
+#include "foundation/text/StringFormatMethods.h"
+
+namespace orvane {
+
+ItemPurchaseUI* ItemPurchaseUI::ShowUI() {
+    return InstantiateTemplate("Prefabs/UI/Inventory/ItemPurchase");
+}
+
+void ItemPurchaseUI::SetItemInfo(const ItemInfo* item, Action onSuccess) {
+    itemInfo = item;
+    onSuccessCallback = std::move(onSuccess);
+    card->Show(*item);
+    buttonText = StringFormatMethods::CommaFormatted(item->cost);
+    message = "Buy this item with " + *buttonText + " " + Global::GetName(item->currency) + "?";
+    priceImage = Global::GetSprite(item->currency);
+}
+
+void ItemPurchaseUI::OnPurchasePressed() {
+    if (!Global::DebitCurrency(itemInfo->currency, itemInfo->cost)) {
+        ShowNotEnough(itemInfo->currency, "purchase this item",
+                      Guard(this, [this] { OnClosePressed(); }));
+        return;
+    }
+    Invoke(onSuccessCallback);
+    OnClosePressed();
+}
+
+void ItemPurchaseUI::OnButtonPressed(const QString& name) {
+    if (name == "Purchase") OnPurchasePressed();
+    if (name == "Close") OnClosePressed();
+}
+
+}  // namespace orvane

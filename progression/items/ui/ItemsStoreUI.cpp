@@ -1,0 +1,26 @@
+#include "progression/items/ui/ItemsStoreUI.h"
+
+#include "foundation/analytics/AnalyticsController.h"
+#include "progression/cosmetics/ui/CosmeticGrid.h"
+#include "progression/items/InventoryHandler.h"
+#include "progression/items/ui/ItemPurchaseUI.h"
+
+namespace orvane {
+
+ItemsStoreUI* ItemsStoreUI::ShowUI() { return InstantiateOnce("Prefabs/UI/Inventory/ItemsStore"); }
+
+void ItemsStoreUI::Start() {
+    StackedUI::Start();
+    const InventoryHandler::Items sold = InventoryHandler::Instance->GetPurchasableItems();
+    ReportPresses(FillGrid(barRef, sold, &ItemStoreDisplayUI::SetItem), this,
+                  &ItemsStoreUI::ItemPressed);
+}
+
+void ItemsStoreUI::ItemPressed(ItemStoreDisplayUI* cell) {
+    ItemPurchaseUI::ShowUI()->SetItemInfo(cell->Item, [item = cell->Item] {
+        InventoryHandler::Instance->PurchaseItem(item->id);
+        AnalyticsController::LogEvent("ItemPurchased_" + item->EventName());
+    });
+}
+
+}  // namespace orvane

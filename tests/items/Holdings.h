@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/support/Driver.h"
+
+/// What the tests of items and rewards share.
+namespace orvane::test {
+
+/// Replaces the inventory, as in {"S2", "H0"}; the starting items stay unless they are named.
+inline void Hold(Driver& device, const std::vector<std::string>& entries) {
+    device.Prepare({{"INV", {{"II", entries}}}});
+}
+
+inline int Held(Driver& device, char id) {
+    const Json save = device.Save();
+    for (const std::string entry : save.at("INV").at("II")) {
+        if (entry.front() == id) return std::stoi(entry.substr(1));
+    }
+    return 0;
+}
+
+/// The analytics events so far that begin with the prefix.
+inline std::vector<std::string> EventsFrom(Driver& device, const std::string& prefix) {
+    std::vector<std::string> events = device.State().at("events");
+    std::erase_if(events, [&](const std::string& event) { return !event.starts_with(prefix); });
+    return events;
+}
+
+/// The sections that a prize can change.
+inline Json Belongings(Driver& device) {
+    const Json save = device.Save();
+    Json owned;
+    for (const char* key : {"GCR", "INV", "PAT", "PCT", "PET", "PDB"}) owned[key] = save.at(key);
+    return owned;
+}
+
+}  // namespace orvane::test

@@ -1,0 +1,120 @@
+#include "platform/engine/Random.h"
+#include "progression/items/scratch/ScratchCardUnlockUI.h"
+#include "tests/fixtures/GameTest.h"
+#include "tests/items/Holdings.h"
+#include "tests/support/Device.h"
+
+namespace orvane::test {
+namespace {
+
+void OpenScratchCard(Driver& device, const std::string& id) {
+    device.Press("Item:" + id);
+    device.Press("Scratch");
+    device.WaitForControl("Coating");
+}
+
+/// Four quick strokes that stay on the prize.
+void RubThePrize(Driver& device) {
+    device.Drag("Coating", {{-230, -230},
+                            {230, -230},
+                            {230, -70},
+                            {-230, -70},
+                            {-230, 90},
+                            {230, 90},
+                            {230, 230},
+                            {-230, 230}});
+}
+
+class Scratching : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Hold(*this, {"S1", "G1", "L1"});
+        SetWallet(250, 149);
+        Press("Options");
+    }
+
+    /// The colour at an offset from the coating's middle.
+    QColor Pixel(QPointF offset) {
+        const QQuickItem* coating = ScratchCardUnlockUI::Instance->scratch;
+        const std::string path = dataDir_.Path() / "shot.png";
+        Shot(path);
+        const QPointF point = coating->mapToScene(coating->boundingRect().center() + offset);
+        return QImage(QString::fromStdString(path)).pixelColor(point.toPoint());
+    }
+};
+
+TEST_F(Scratching, NothingIsSpentUntilThePrizeIsTouched) {
+    const Json before = Belongings(*this);
+    Press("Item:L");
+    EXPECT_TRUE(Shows("SCRATCH - 150"));
+    Press("Scratch");
+    EXPECT_TRUE(Shows("You don't have enough coins to scratch this card."));
+    Press("No");
+
+    OpenScratchCard(*this, "G");
+    for (const double corner : {0, 1})
+        ScratchCardUnlockUI::Instance->scratch->ScratchAt(corner, corner);
+    Press("Close");
+    EXPECT_FALSE(HasScreen("ScratchCardUnlockUI"));
+    EXPECT_EQ(Belongings(*this), before);
+}
+
+TEST_F(Scratching, FoilComesOffUnderThePointerAndCloseFinishesTheCard) {
+    OpenScratchCard(*this, "G");
+    const QPointF rubbed(380, -380), spared(380, 380);
+    const QColor foil = Pixel(spared);
+    EXPECT_GT(Pixel(rubbed).lightness(), 120);
+    Drag("Coating", {{rubbed.x(), rubbed.y()}});
+    Advance(0.7);
+    EXPECT_LT(Pixel(rubbed).lightness(), 70);
+    EXPECT_EQ(Pixel(spared), foil);
+
+    EXPECT_EQ(Held(*this, 'G'), 0);
+    EXPECT_EQ(Cash(), 0);
+    EXPECT_FALSE(CanTap("Ok"));
+    const Json unfinished = Belongings(*this);
+    Press("Close");
+    const Json finished = Belongings(*this);
+    EXPECT_NE(finished, unfinished);
+    Press("Ok");
+    EXPECT_FALSE(HasScreen("ScratchCardUnlockUI"));
+    EXPECT_EQ(Belongings(*this), finished);
+}
+
+TEST_F(Scratching, PaysTheAmountThatItShowsOnce) {
+    const auto drawsTopCash = [](unsigned seed) {
+        Random::Seed(seed);
+        return Random::Value() > 0.97;
+    };
+    unsigned seed = 0;
+    while (!drawsTopCash(seed)) ++seed;
+    Press("Item:S");
+    Random::Seed(seed);
+    Press("Scratch");
+    RubThePrize(*this);
+    EXPECT_TRUE(Shows("2,000"));
+    Press("Ok");
+    EXPECT_EQ(Cash(), 2250);
+    EXPECT_FALSE(CanTap("Item:S"));
+}
+
+TEST(ScratchCardRestart, AStartedCardPaysEvenWhenTheAppCloses) {
+    Device device;
+    device.ReachMenu();
+    Hold(device, {"L1"});
+    device.SetWallet(0, 150);
+    device.Press("Options");
+    OpenScratchCard(device, "L");
+    device.Tap("Coating");
+    const Json unfinished = Belongings(device);
+
+    device.Restart();
+    device.ReachMenu();
+    EXPECT_EQ(Held(device, 'L'), 0);
+    EXPECT_EQ(device.Coins(), 0);
+    EXPECT_NE(Belongings(device), unfinished);
+}
+
+}  // namespace
+}  // namespace orvane::test

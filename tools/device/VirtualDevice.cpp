@@ -47,6 +47,8 @@ void VirtualDevice::Launch() {
 
 Json VirtualDevice::Handle(const Json& command) {
     Json result = Dispatch(command);
+    // What this device has sent is at the server before the test turns to the next device.
+    Loop::WaitWhileBusy(kNetworkPatienceMilliseconds);
     if (const QStringList warnings = qml_watch::Take(); !warnings.isEmpty()) {
         result = Failed("QML warning: " + warnings.join('\n'));
     }

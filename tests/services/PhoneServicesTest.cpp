@@ -18,6 +18,8 @@ using testing::ElementsAre;
 
 class PhoneServices : public CloudTest {
 protected:
+    PhoneServices() { options_.game.link = build_settings::kInvitationDeepLink + "early"; }
+
     std::vector<std::string> Listed(const char* key) { return State()[key]; }
 
     QString InvitationOf(const QString& userId) {
@@ -48,7 +50,6 @@ TEST_F(PhoneServices, WithoutAServerTheGameSharesALongLinkAndDealsAMatch) {
 }
 
 TEST_F(PhoneServices, EveryFormOfInvitationLeadsToTheInviter) {
-    TheCloud().links.Open(build_settings::kInvitationDeepLink + "early");
     LaunchGame();
     EXPECT_EQ(DynamicLinkHandler::Instance->InviterUserId, "early");
     const QString shortLink = InvitationOf("ann");

@@ -31,7 +31,7 @@ Item {
             PathAngleArc {
                 centerX: 110
                 centerY: 110
-                radiusX: face.avatarFrame.visible ? 98 : 80
+                radiusX: 96
                 radiusY: radiusX
                 startAngle: -90
                 sweepAngle: Math.round(360 * root.seat.turnIndicator)

@@ -5,6 +5,8 @@
 #include "foundation/clock/ServerDataTimeHandler.h"
 #include "foundation/config/RemoteConfigHandler.h"
 #include "foundation/links/DynamicLinkHandler.h"
+#include "foundation/moregames/MoreGamesHandler.h"
+#include "foundation/news/NewsUpdateHandler.h"
 #include "foundation/push/CloudFunctionsHandler.h"
 #include "foundation/push/PushNotificator.h"
 #include "foundation/review/InAppReview.h"
@@ -14,6 +16,7 @@
 #include "foundation/text/LocalizationController.h"
 #include "foundation/wallet/Global.h"
 #include "foundation/wallet/StatsHandler.h"
+#include "foundation/xmlconfig/XmlHandler.h"
 #include "platform/engine/Loop.h"
 #include "profile/ProfileHandler.h"
 #include "profile/accounts/CloudServerHandler.h"
@@ -58,6 +61,9 @@ void CreateServices(QQuickItem* parent) {
     AddComponent<DynamicLinkHandler>(parent);
     AddComponent<InAppReview>(parent);
     AddComponent<FacebookProfilePictureHandler>(parent);
+    AddComponent<NewsUpdateHandler>(parent);
+    AddComponent<MoreGamesHandler>(parent);
+    AddComponent<XmlQuellin::XmlHandler>(parent);
 
     // Multiplayer.
 }

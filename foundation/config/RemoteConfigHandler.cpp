@@ -3,6 +3,7 @@
 #include <QVersionNumber>
 
 #include "foundation/BuildSettings.h"
+#include "foundation/news/NewsUpdateHandler.h"
 #include "foundation/popups/PopupUI.h"
 #include "foundation/push/CloudFunctionsHandler.h"
 #include "foundation/review/InAppReview.h"
@@ -69,7 +70,7 @@ void RemoteConfigHandler::HandleGameUpdate() {
 void RemoteConfigHandler::HandleNews() {
     if (!RemoteValues().GetBool("HasNews") || newsShown) return;
     newsShown = true;
-    // PENDING(NewsUpdateHandler): FetchNewsUpdates(RemoteValues().GetText("NewsUrl"))
+    NewsUpdateHandler::Instance->FetchNewsUpdates(RemoteValues().GetText("NewsUrl"));
 }
 
 void RemoteConfigHandler::OpenGameLink() { Desktop::OpenUrl(build_settings::StorePage()); }

@@ -1,5 +1,6 @@
 #include "foundation/menu/MainMenuUI.h"
 #include "foundation/menu/TitleBarUI.h"
+#include "foundation/news/NewsUpdateHandler.h"
 #include "match/flow/GameRulesManager.h"
 #include "match/ui/GameModeSelectionUI.h"
 #include "match/ui/PauseUI.h"
@@ -19,7 +20,7 @@ void MainMenuUI::ChooseSinglePlayerMatch() {
 }
 
 void MainMenuUI::LoadMultiplayerScene() {
-    // PENDING(NewsUpdateHandler): DontShowNewsYet = true
+    NewsUpdateHandler::Instance->DontShowNewsYet = true;
     if (!loadingScene_.IsRunning()) loadingScene_ = StartRoutine(LoadGameScene());
 }
 

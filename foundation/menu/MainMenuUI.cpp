@@ -4,6 +4,7 @@
 #include "foundation/config/RemoteConfigHandler.h"
 #include "foundation/links/DynamicLinkHandler.h"
 #include "foundation/menu/TitleBarUI.h"
+#include "foundation/news/NewsUpdateHandler.h"
 #include "foundation/options/OptionsUI.h"
 #include "foundation/screens/ScreenManager.h"
 #include "foundation/share/IntentShare.h"
@@ -55,7 +56,7 @@ void MainMenuUI::Start() {
 
     GameRulesManager::IsPlayingWithFriend = false;
 
-    // PENDING(NewsUpdateHandler): DontShowNewsYet = false
+    NewsUpdateHandler::Instance->DontShowNewsYet = false;
 
     // PENDING(MapHandler): PlayingLocation = none
 
@@ -82,7 +83,7 @@ void MainMenuUI::OnButtonPressed(const QString& name) {
 
     // PENDING(LeaderboardUI): "Leaderboard"
 
-    // PENDING(NewsUpdateHandler): "News"
+    if (name == "News") NewsUpdateHandler::Instance->ShowNewsForced();
 
     if (name == "Options") OptionsUI::ShowUI();
 

@@ -1,6 +1,7 @@
 #include "foundation/options/OptionsUI.h"
 
 #include "foundation/BuildSettings.h"
+#include "foundation/moregames/ui/MoreGamesUI.h"
 #include "foundation/share/IntentShare.h"
 #include "match/ui/RulesUI.h"
 #include "platform/device/Desktop.h"
@@ -24,7 +25,7 @@ void OptionsUI::OnButtonPressed(const QString& name) {
     if (name == "Profile") ProfileUI::ShowUI();
     if (name == "Rules") RulesUI::ShowUI();
 
-    // PENDING(MoreGamesUI): "MoreGames"
+    if (name == "MoreGames") MoreGamesUI::ShowUI();
 
     if (name == "Share") Quellin::IntentShare::Share();
     if (name == "TermsOfServices")

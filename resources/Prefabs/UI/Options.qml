@@ -44,6 +44,7 @@ OptionsUI {
             SelectedDeckBack {}
             SelectedEmoticons { offersMore: true }
             SelectedMessages { offersMore: true }
+            MoreGamesStrip { width: 984 }
             Row {
                 spacing: Theme.gap
 

@@ -1,0 +1,36 @@
+#include "platform/device/WebPicture.h"
+
+#include <QBuffer>
+
+#include "platform/device/DataFolder.h"
+#include "platform/device/Http.h"
+#include "platform/device/Pictures.h"
+
+namespace orvane {
+
+QString WebPicture::CacheFileName(const QString& address) {
+    constexpr int kLongestName = 240;
+    if (!address.startsWith("https://") && !address.startsWith("http://")) return {};
+    const QString name = QString(address).remove("https://").replace('/', '_');
+    // Without a slash the name stays in the folder, and none of the game's own files has a "_".
+    const bool isSafe = name.contains('_') && !name.contains(QChar::Null);
+    return isSafe && name.toUtf8().size() <= kLongestName ? name : QString();
+}
+
+Routine WebPicture::Load(std::shared_ptr<QUrl> source, QString address, Cache cache) {
+    if (!source->isEmpty() || address.isEmpty()) co_return;
+    const QString file = cache == Cache::Use ? CacheFileName(address) : QString();
+    QImage image;
+    if (!file.isEmpty()) image = pictures::Decode(DataFolder::Read(file).value_or(""));
+    if (image.isNull()) {
+        auto download = http::Get(address);
+        AWAIT(download);
+        if (download.Result().Ok()) image = pictures::Decode(download.Result().body);
+        if (image.isNull()) co_return;
+        QBuffer png;
+        if (!file.isEmpty() && image.save(&png, "PNG")) DataFolder::Write(file, png.data());
+    }
+    *source = pictures::Publish(address, image);
+}
+
+}  // namespace orvane

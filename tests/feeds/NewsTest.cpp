@@ -116,10 +116,11 @@ TEST_F(Feeds, AMissingSlowMalformedOrHugeFeedMeansNoNews) {
     server.WriteStatic("malformed.xml", "<root><NewsUpdates>");
     server.WriteStatic("huge.xml", "<root><NewsUpdates>" + Item(std::string(5 << 20, 'x')) +
                                        "</NewsUpdates></root>");
-    const SilentPort silent;
+    ReservedPort silent;
+    silent.Listen();
     for (const std::string& address :
          {server.Url() + "/missing.xml", server.Url() + "/malformed.xml",
-          server.Url() + "/huge.xml", silent.Url()}) {
+          server.Url() + "/huge.xml", "http://" + silent.Address()}) {
         server.Configure({{"HasNews", true}, {"NewsUrl", address}});
         StartAgain();
         phone.Press("News");

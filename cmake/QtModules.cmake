@@ -47,6 +47,8 @@ function(orvane_module target uri)
     orvane_use_qt(${target})
     set_target_properties(${target} PROPERTIES
         AUTOMOC ON AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/moc AUTOGEN_ORIGIN_DEPENDS OFF)
+    # moc would not notice a new header by itself, but a new file makes CMake run again.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     qt_extract_metatypes(${target} OUTPUT_FILES metatypes)
 
     set(registration ${CMAKE_CURRENT_BINARY_DIR}/${target}_types.cpp)

@@ -8,6 +8,8 @@
 #include "platform/device/Http.h"
 #include "platform/engine/Log.h"
 #include "profile/ProfileHandler.h"
+#include "profile/accounts/ui/RegistrationUI.h"
+#include "profile/avatars/ui/AvatarsUI.h"
 
 namespace orvane {
 
@@ -78,9 +80,11 @@ void NewsUpdateHandler::HandleDeepLink(const NewsUpdateUnit& unit) {
     const QString screen = unit.deeplink.toLower();
     // PENDING(EventsUI): if (screen == "events") EventsUI::ShowUI();
 
-    // PENDING(AvatarsUI): if (screen == "avatar") AvatarsUI::ShowUI();
+    if (screen == "avatar") AvatarsUI::ShowUI();
 
-    // PENDING(RegistrationUI): "register", only while nobody is signed in
+    if (screen == "register" && !ServerHandler::Instance->IsAuthenticated()) {
+        RegistrationUI::ShowUI();
+    }
     if (screen == "moregames") MoreGamesUI::ShowUI();
     // PENDING(LeaderboardUI): if (screen == "leaderboard") LeaderboardUI::ShowUI();
     if (screen == "options") OptionsUI::ShowUI();

@@ -26,7 +26,10 @@
 #include "progression/cosmetics/DeckBackHandler.h"
 #include "progression/cosmetics/EmoticonsHandler.h"
 #include "progression/cosmetics/ThemesHandler.h"
+#include "progression/daily/DailyTaskController.h"
+#include "progression/events/EventsHandler.h"
 #include "progression/items/InventoryHandler.h"
+#include "progression/map/MapHandler.h"
 
 namespace orvane {
 
@@ -46,6 +49,9 @@ void CreateServices(QQuickItem* parent) {
     AddComponent<EmoticonsHandler>(parent);
     AddComponent<DeckBackHandler>(parent);
     AddComponent<ThemesHandler>(parent);
+    AddComponent<EventsHandler>(parent);
+    AddComponent<DailyTaskController>(parent);
+    AddComponent<MapHandler>(parent);
 
     // The profile, which loads those sections when it starts, and its backend.
     AddComponent<ProfileHandler>(parent);

@@ -7,7 +7,10 @@
 #include "progression/cosmetics/DeckBackHandler.h"
 #include "progression/cosmetics/EmoticonsHandler.h"
 #include "progression/cosmetics/ThemesHandler.h"
+#include "progression/daily/DailyTaskController.h"
+#include "progression/events/EventsHandler.h"
 #include "progression/items/InventoryHandler.h"
+#include "progression/map/MapHandler.h"
 
 namespace orvane {
 namespace {
@@ -44,15 +47,17 @@ const std::vector<SavedSection>& SavedSections() {
 
         SectionOf<StatsHandler, &StatsHandler::GetData, &StatsHandler::SetData>("STS", "Stats"),
 
-        // PENDING(EventsHandler): "EVT", "Events"
+        SectionOf<EventsHandler, &EventsHandler::GetEventsData, &EventsHandler::SetEventsData>(
+            "EVT", "Events"),
 
-        // PENDING(DailyTaskController): "DTS", "DailyTasks"
+        SectionOf<DailyTaskController, &DailyTaskController::GetTasksData,
+                  &DailyTaskController::SetTasksData>("DTS", "DailyTasks"),
 
         SectionOf<ThemesHandler>("THS", "Themes"),
 
         SectionOf<AvatarFrameHandler>("PAF", "AvatarFrames"),
 
-        // PENDING(MapHandler): "MAP", "Map"
+        SectionOf<MapHandler, &MapHandler::GetMapData, &MapHandler::SetMapData>("MAP", "Map"),
     };
     return kSections;
 }

@@ -5,6 +5,9 @@
 #include "foundation/prefs/AppPrefs.h"
 #include "match/ui/RulesUI.h"
 #include "platform/device/Settings.h"
+#include "progression/daily/DailyTaskController.h"
+#include "progression/daily/ui/DailyBonusUI.h"
+#include "progression/daily/ui/VipUI.h"
 
 namespace orvane {
 namespace {
@@ -14,11 +17,16 @@ bool IsFirstLaunch() { return Settings::GetInt("FirstTimeLaunch") == 0; }
 /// 0 while the date is unknown, and while today's gift is still to be collected.
 int SecondsToNextGift() {
     constexpr int kSecondsPerDay = 86400;
-    const int today = AppPrefs::GetInt("TodayBonusDay", -1);
-    const bool giftWaits = today != -1 && today != AppPrefs::GetInt("LastCollectedBonusDay", -1);
     const ServerDataTimeHandler& clock = *ServerDataTimeHandler::Instance;
-    if (giftWaits || !clock.IsDateFetched()) return 0;
+    if (DailyBonusUI::IsWaiting() || !clock.IsDateFetched()) return 0;
     return kSecondsPerDay - clock.Now().time().msecsSinceStartOfDay() / 1000;
+}
+
+void BeginNewDay() {
+    DailyBonusUI::ShowUI()->NextDayReward();
+    AppPrefs::SetInt("FreeSpinAvailable", 1);
+    VipUI::OfferDailyReward();
+    DailyTaskController::Instance->GenerateTodayTasks();
 }
 
 void OfferToLearn() {
@@ -43,8 +51,9 @@ Routine MainMenuUI::CheckForDailyBonusDelayed() {
 }
 
 void MainMenuUI::CheckForDailyBonus() {
-    // PENDING(DailyBonusUI): first, on IsNewDay(false): the bonus, free spin, VIP reward and tasks
-    if (IsFirstLaunch()) {
+    if (ServerDataTimeHandler::Instance->IsNewDay(false)) {
+        BeginNewDay();
+    } else if (IsFirstLaunch()) {
         OfferToLearn();
     } else {
         // PENDING(CloudLeaderboardHandler): CheckForPrize

@@ -9,12 +9,16 @@
 
 namespace orvane {
 
+void MainMenuUI::SetOfflineMatch() {
+    // PENDING(MultiplayerDataController): IsMultiplayer = false
+    PauseUI::AllowPause = true;
+    GameRulesManager::Mode = GameRulesManager::GameMode::Default;
+}
+
 void MainMenuUI::ChooseSinglePlayerMatch() {
     GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::AllType)
         ->SetPlayCallback(Guard(this, [this] {
-            // PENDING(MultiplayerDataController): IsMultiplayer = false
-            PauseUI::AllowPause = true;
-            GameRulesManager::Mode = GameRulesManager::GameMode::Default;
+            SetOfflineMatch();
             LoadMultiplayerScene();
         }));
 }

@@ -13,6 +13,13 @@
 #include "match/flow/GameRulesManager.h"
 #include "platform/device/DeviceId.h"
 #include "platform/device/Settings.h"
+#include "progression/daily/DailyTaskController.h"
+#include "progression/daily/ui/DailyBonusUI.h"
+#include "progression/daily/ui/DailyTasksUI.h"
+#include "progression/daily/ui/VipUI.h"
+#include "progression/events/ui/EventsUI.h"
+#include "progression/map/MapHandler.h"
+#include "progression/map/ui/MapUI.h"
 
 namespace orvane {
 namespace {
@@ -46,7 +53,7 @@ void MainMenuUI::Start() {
 
     // PENDING(MultiplayerHandler): CheckForRejoin
 
-    // PENDING(ChallengeUI): CheckForChallenge
+    CheckForChallenge();
 
     AdController::Instance->ShowBanner();
 
@@ -58,7 +65,7 @@ void MainMenuUI::Start() {
 
     NewsUpdateHandler::Instance->DontShowNewsYet = false;
 
-    // PENDING(MapHandler): PlayingLocation = none
+    MapHandler::PlayingLocation = nullptr;
 
     // PENDING(CloudPublicRoomHandler): EndRoomPlaying, subscribe to OnRoomDataChanged,
     // CheckForRoomData
@@ -69,7 +76,7 @@ void MainMenuUI::Update() {
     covered = ScreenManager::Instance->GetScreensCount() > 0;
     giftTimer = dailyTimerLeft.Text("");
     leaderboardTimer = leaderboardTimerLeft.Text("");
-    // PENDING(DailyTaskController): taskAlert = IsAnyTaskCompleted
+    taskAlert = DailyTaskController::IsAnyTaskCompleted;
 }
 
 void MainMenuUI::OnButtonPressed(const QString& name) {
@@ -77,7 +84,11 @@ void MainMenuUI::OnButtonPressed(const QString& name) {
 
     // PENDING(MultiplayerModeSelection): "MultiPlayer"
 
-    // PENDING(EventsUI): "Events", "Gift", "Map", "DailyTasks", "Vip"
+    if (name == "Events") EventsUI::ShowUI();
+    if (name == "Gift") DailyBonusUI::ShowUI()->TodayReward();
+    if (name == "Map") MapUI::ShowUI();
+    if (name == "DailyTasks") DailyTasksUI::ShowUI();
+    if (name == "Vip") VipUI::ShowUI();
 
     // PENDING(PublicRoomJoinedUI): "PublicRoom"
 

@@ -5,6 +5,8 @@
 
 namespace orvane {
 
+struct ChallengeInfo;
+
 /// The hub of the app. It lies under every stacked screen, opens them, runs the daily checks and
 /// loads the game scene for every match that starts from the menu.
 class MainMenuUI : public BASE_UI(MainMenuUI) {
@@ -24,6 +26,8 @@ public:
 
     void OnButtonPressed(const QString& name) override;
 
+    /// Makes the next match one against bots on this device.
+    static void SetOfflineMatch();
     /// Starts the match that the static match settings describe.
     void LoadMultiplayerScene();
     /// The time until the next server day, as the daily tasks show it.
@@ -31,7 +35,8 @@ public:
 
     // PENDING(MultiplayerModeSelection): HandleMultiplayerMode(mode)
 
-    // PENDING(EventsHandler): PlayChallenge(info)
+    /// Asks for the settings of the challenge's next match, finds its players and starts it.
+    void PlayChallenge(const std::shared_ptr<ChallengeInfo>& info);
 
     // PENDING(CloudPublicRoomHandler): ReceivedPublicRoomData, CheckForRoomData, the badge's fields
 
@@ -46,6 +51,10 @@ private:
     Routine CheckForDailyBonusDelayed();
     void CheckForDailyBonus();
     void SetCountdowns();
+
+    // MainMenuChallenges.cpp
+    /// Has the challenge screen count the match that was just played for it.
+    void CheckForChallenge();
 
     // MainMenuMatches.cpp
     void ChooseSinglePlayerMatch();

@@ -10,6 +10,7 @@
 #include "profile/ProfileHandler.h"
 #include "profile/accounts/ui/RegistrationUI.h"
 #include "profile/avatars/ui/AvatarsUI.h"
+#include "progression/events/ui/EventsUI.h"
 
 namespace orvane {
 
@@ -78,7 +79,7 @@ void NewsUpdateHandler::OpenNews() {
 
 void NewsUpdateHandler::HandleDeepLink(const NewsUpdateUnit& unit) {
     const QString screen = unit.deeplink.toLower();
-    // PENDING(EventsUI): if (screen == "events") EventsUI::ShowUI();
+    if (screen == "events") EventsUI::ShowUI();
 
     if (screen == "avatar") AvatarsUI::ShowUI();
 

@@ -9,6 +9,7 @@
 #include "profile/accounts/ui/ProfileUI.h"
 #include "profile/avatars/ui/AvatarFrameUI.h"
 #include "profile/avatars/ui/AvatarsUI.h"
+#include "progression/daily/ui/DailyBonusUI.h"
 #include "progression/rewards/ui/SpinWheelUI.h"
 
 namespace orvane {
@@ -18,7 +19,7 @@ void OptionsUI::OnEnable() { profile->SetProfile(ProfileHandler::Instance->Profi
 void OptionsUI::OnButtonPressed(const QString& name) {
     if (name == "SpinWheel") SpinWheelUI::ShowUI();
 
-    // PENDING(DailyBonusUI): "DailyBonus": ShowUI, then TodayReward
+    if (name == "DailyBonus") DailyBonusUI::ShowUI()->TodayReward();
 
     if (name == "Avatars") AvatarsUI::ShowUI();
     if (name == "Frames") AvatarFrameUI::ShowUI();

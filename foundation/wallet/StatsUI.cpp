@@ -2,6 +2,7 @@
 
 #include "foundation/text/StringFormatMethods.h"
 #include "foundation/wallet/StatsHandler.h"
+#include "progression/events/EventsHandler.h"
 
 namespace orvane {
 
@@ -18,8 +19,9 @@ void StatsUI::OnEnable() {
     lanWon = format(stats.LanWon);
 
     QStringList titles, played, won;
-    // PENDING(EventsHandler): for each id while GetChallengeInfo(id), titles.append(its Title)
-    for (int id = 0; id < titles.size(); ++id) {
+    for (int id = 0; const ChallengePtr challenge = EventsHandler::Instance->GetChallengeInfo(id);
+         ++id) {
+        titles.append(challenge->Title);
         played.append(QString::number(stats.EventsStats.value(id).played));
         won.append(QString::number(stats.EventsStats.value(id).won));
     }

@@ -8,6 +8,9 @@
 #include "match/flow/GameRulesManager.h"
 #include "match/ui/GameOverUI.h"
 #include "match/ui/PauseUI.h"
+#include "progression/daily/DailyTaskController.h"
+#include "progression/events/EventsHandler.h"
+#include "progression/map/MapHandler.h"
 
 namespace orvane {
 namespace {
@@ -19,8 +22,7 @@ constexpr double kResultNoticeSeconds = 3;
 struct MatchKind {
     // PENDING(MultiplayerDataController): isOnline = IsMultiplayer
     bool isOnline = false;
-    // PENDING(EventsHandler): isEvent = EventsHandler::IsPlaying
-    bool isEvent = false;
+    bool isEvent = EventsHandler::IsPlaying;
     bool isSinglePlayer = !isOnline && PauseUI::AllowPause;
     bool withFriends = isOnline && GameRulesManager::IsPlayingWithFriend;
     GameRulesManager::GameMode mode = GameRulesManager::Mode;
@@ -44,13 +46,15 @@ QString ResultEventName(bool isWin) {
 void GameController::ReportStart() {
     [[maybe_unused]] const MatchKind kind;
     if (!kind.isEvent) StatsHandler::Instance->AddGamePlayed(kind.isSinglePlayer, kind.mode);
-    // PENDING(DailyTaskController): GamePlayed(kind.isSinglePlayer, kind.mode, kind.isEvent,
-    // kind.withFriends)
+    DailyTaskController::Instance->GamePlayed(kind.isSinglePlayer, kind.mode, kind.isEvent,
+                                              kind.withFriends);
 }
 
 void GameController::ShowWinLosePopup(bool isWin) {
     if (isWin) ReportWin();
-    // PENDING(EventsHandler): when IsPlaying, ActiveChallengeStatus = isWin ? Won : Lose
+    if (EventsHandler::IsPlaying) {
+        EventsHandler::ActiveChallengeStatus = isWin ? EventGameStatus::Won : EventGameStatus::Lose;
+    }
     ReportToPublicRoom(isWin);
     PopupUI::ShowUI(PopupType::PopupTitleOnly)
         ->SetData(isWin ? "YOU WIN!" : "YOU LOSE!", " ")
@@ -64,11 +68,11 @@ void GameController::ReportWin() {
     [[maybe_unused]] const MatchKind kind;
     StartRoutine(PlayGameOverSoundsWithDelay(true, kCheerDelaySeconds));
     SoundController::PlaySoundWithSource("YouWin" + VoiceOver, "Voice");
-    // PENDING(MapHandler): when there is a PlayingLocation, its AddWin() in place of the next call
+    if (MapHandler::PlayingLocation) MapHandler::PlayingLocation->AddWin();
     // PENDING(CloudLeaderboardHandler): without a PlayingLocation, AddWin(kind.isEvent ? 1 : 0, 1)
     if (!kind.isEvent) StatsHandler::Instance->AddGameWon(kind.isSinglePlayer, kind.mode);
-    // PENDING(DailyTaskController): GameWon(kind.isSinglePlayer, kind.mode, kind.isEvent,
-    // kind.withFriends)
+    DailyTaskController::Instance->GameWon(kind.isSinglePlayer, kind.mode, kind.isEvent,
+                                           kind.withFriends);
 }
 
 void GameController::ReportToPublicRoom([[maybe_unused]] bool isWin) {
@@ -81,8 +85,9 @@ void GameController::ShowRewardsThenResults(bool isWin) {
     const Action showResults = Guard(this, [this, isWin] { ShowGameOverUI(isWin); });
     // PENDING(CloudPublicRoomHandler): for a win inside a room, RewardPopupUI with "Hurray! You've
     // won the public room match reward.", the room's Reward in coins and showResults on
-    // destruction; return PENDING(MapHandler): when there is a PlayingLocation, return its
-    // CheckForReward(showResults)
+    // destruction; return
+    if (MapHandler::PlayingLocation)
+        return MapHandler::PlayingLocation->CheckForReward(showResults);
     showResults();
 }
 

@@ -4,6 +4,7 @@
 #include "progression/cosmetics/ChatMessageHandler.h"
 #include "progression/cosmetics/EmoticonsHandler.h"
 #include "progression/cosmetics/ui/CosmeticGrid.h"
+#include "progression/daily/DailyTaskController.h"
 
 namespace orvane {
 
@@ -48,13 +49,13 @@ void GameChatEmoticonsHandler::OnButtonPressed(const QString& name) {
 void GameChatEmoticonsHandler::OnEmoticonPressed(EmoticonDisplayUI* emoticon) {
     ShowEmoticon(0, emoticon->Emoticon->id);
     Send(emoticon->Emoticon->id, true);
-    // PENDING(DailyTaskController): EmoticonUsed
+    DailyTaskController::Instance->EmoticonUsed();
 }
 
 void GameChatEmoticonsHandler::OnChatMessagePressed(ChatMessageDisplayUI* message) {
     ShowMessage(0, message->Message->id);
     Send(message->Message->id, false);
-    // PENDING(DailyTaskController): ChatMessageUsed
+    DailyTaskController::Instance->ChatMessageUsed();
 }
 
 void GameChatEmoticonsHandler::Send([[maybe_unused]] int id, [[maybe_unused]] bool isEmoticon) {

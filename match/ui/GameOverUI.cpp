@@ -12,7 +12,9 @@
 #include "platform/device/Settings.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scenes.h"
+#include "progression/events/EventsHandler.h"
 #include "progression/items/ItemMultipliersHandler.h"
+#include "progression/map/MapHandler.h"
 #include "progression/rewards/ui/RewardPopupUI.h"
 
 namespace orvane {
@@ -46,7 +48,7 @@ void GameOverUI::SetData(bool isWin, int points) {
         ApplyMultiplierCard(points, ItemInfo::ItemCategory::XPMultiplier, xpMultiplier));
     ItemMultipliersHandler::Reset();
 
-    // PENDING(EventsHandler): playAgain->setVisible(!IsPlaying)
+    playAgain->setVisible(!EventsHandler::IsPlaying);
     if (isWin && leveledUp) InAppReview::Instance->CacheReviewFlow();
     AdController::Instance->ShowInterstitial("default");
     if (isWin && leveledUp) {
@@ -120,8 +122,10 @@ void GameOverUI::OnButtonPressed(const QString& name) {
 void GameOverUI::PlayAgain() {
     bool canPay = true;
     // PENDING(CloudPublicRoomHandler): when IsPlayingInsideRoom, canPay =
-    // Global::CanDebitCurrency(Coins, the room's EntryFee) PENDING(MapHandler): offline at a
-    // PlayingLocation, canPay = Global::DebitCurrency(Coins, its EntryFee)
+    // Global::CanDebitCurrency(Coins, the room's EntryFee)
+    if (const MapLocation* location = MapHandler::PlayingLocation) {
+        canPay = Global::DebitCurrency(Global::CurrencyType::Coins, location->EntryFee);
+    }
     if (!canPay) {
         PopupUI::ShowUI(PopupType::Popup)
             ->SetData("NOT ENOUGH COINS", "You don't have enough coins to play this location.");

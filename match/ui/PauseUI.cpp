@@ -8,6 +8,7 @@
 #include "match/ui/RulesUI.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Scenes.h"
+#include "progression/events/EventsHandler.h"
 #include "progression/items/ItemMultipliersHandler.h"
 
 namespace orvane {
@@ -42,8 +43,7 @@ void PauseUI::QuitGame() {
     AdController::Instance->ShowInterstitial("default");
     Scenes::Load("menu");
     // PENDING(LiveChatHandler): HandleChatBlockingTemporaryForUser(none, false)
-    // PENDING(EventsHandler): prefix = IsPlaying ? "E_" : ""
-    const QString prefix;
+    const QString prefix = EventsHandler::IsPlaying ? "E_" : "";
     AnalyticsController::LogEvent(prefix + "QuitGame_" +
                                   GameRulesManager::GetName(GameRulesManager::Mode));
 }

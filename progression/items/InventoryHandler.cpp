@@ -3,6 +3,7 @@
 #include "foundation/analytics/AnalyticsController.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "progression/daily/DailyTaskController.h"
 
 namespace orvane {
 
@@ -55,7 +56,7 @@ void InventoryHandler::PurchaseItem(QChar id, int count) {
 bool InventoryHandler::ConsumeItem(QChar id) {
     if (GetItemCount(id) <= 0) return false;
     --CountOf(inventory, id);
-    // PENDING(DailyTaskController): InventoryCardConsumed(id)
+    DailyTaskController::Instance->InventoryCardConsumed(id);
     if (const ItemInfo* item = GetItem(id)) {
         AnalyticsController::LogEvent("ItemConsumed_" + item->EventName());
     }

@@ -4,6 +4,7 @@
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/popups/PopupUI.h"
 #include "foundation/text/StringFormatMethods.h"
+#include "progression/daily/DailyTaskController.h"
 
 namespace orvane {
 
@@ -42,7 +43,7 @@ void RewardMiniGame::Pay(const OnEnd& onEnd, Global::CurrencyType rewardType) {
     const int amount = GetAmount(rewardType);
     Global::CreditCurrency(rewardType, amount);
     Global::SavePrefs();
-    // PENDING(DailyTaskController): FreeCurrencyEarned(amount, rewardType)
+    DailyTaskController::Instance->FreeCurrencyEarned(amount, rewardType);
     ReportAfterNotice("You have received " + StringFormatMethods::CommaFormatted(amount) + " " +
                           Global::GetName(rewardType) + ".",
                       onEnd, ResultCode::VideoFinished);

@@ -8,6 +8,7 @@
 #include "foundation/text/StringFormatMethods.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Random.h"
+#include "progression/daily/DailyTaskController.h"
 #include "progression/items/InventoryHandler.h"
 #include "progression/rewards/ui/RewardPopupUI.h"
 
@@ -103,7 +104,7 @@ void SpinWheelUI::Spin() {
     const double within = Random::Range(0.1, 0.9);
     const double target = (itemNumber - within) * 360 / prizeCount + kWheelExtraDegrees;
     spin_ = StartRoutine(SpinTheWheel(kWheelSpinSeconds, target));
-    // PENDING(DailyTaskController): LuckyWheelSpinned()
+    DailyTaskController::Instance->LuckyWheelSpinned();
 }
 
 void SpinWheelUI::SetItemNumber() { itemNumber = DrawWheelSegment(Random::Value()); }

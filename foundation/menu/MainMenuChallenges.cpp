@@ -1,0 +1,56 @@
+#include "foundation/menu/MainMenuUI.h"
+#include "match/flow/GameRulesManager.h"
+#include "match/ui/GameModeSelectionUI.h"
+#include "match/ui/PauseUI.h"
+#include "progression/events/EventsHandler.h"
+#include "progression/events/ui/ChallengeUI.h"
+#include "progression/events/ui/EventsUI.h"
+
+namespace orvane {
+namespace {
+
+/// Two friends against two bots, in a private room that costs no room card.
+void GatherChallengeTeam([[maybe_unused]] const Action& start) {
+    GameRulesManager::Mode = GameRulesManager::GameMode::Custom;
+    PauseUI::AllowPause = false;
+    GameRulesManager::TeamType = GameRulesManager::PlayerTeamType::Team2v2;
+    // PENDING(MultiplayerCustomRoomUI): ShowUI(start), AddPermanentBotOpponents,
+    // DontConsumeRoomCard
+}
+
+void FindChallengeOpponents([[maybe_unused]] const Action& start) {
+    GameRulesManager::Mode = GameRulesManager::GameMode::Default;
+    PauseUI::AllowPause = false;
+    // PENDING(MultiplayerTeamUI): for Team2v2, ShowUI with `start` as its confirm action
+
+    // PENDING(MultiplayerJoiningUI): otherwise ShowUI, SetConfirmCallBack(start), JoinRandomRoom
+}
+
+}  // namespace
+
+void MainMenuUI::PlayChallenge(const ChallengePtr& info) {
+    if (EventsUI::Instance) EventsUI::Instance->Close();
+
+    const Action start = Guard(this, [this, info] {
+        EventsHandler::Instance->ActiveChallenge = info;
+        EventsHandler::IsPlaying = true;
+        EventsHandler::ActiveChallengeStatus = EventGameStatus::Started;
+        LoadMultiplayerScene();
+    });
+    using enum GameModeSelectionUI::ModeType;
+    const EventGameType type = info->EventType;
+    GameModeSelectionUI::ShowUI(type == EventGameType::MultiplayerCustom ? GameTypeOnly : AllType)
+        ->SetPlayCallback([type, start] {
+            if (type == EventGameType::MultiplayerCustom) return GatherChallengeTeam(start);
+            if (type == EventGameType::Live) return FindChallengeOpponents(start);
+            SetOfflineMatch();
+            start();
+        });
+}
+
+void MainMenuUI::CheckForChallenge() {
+    const ChallengePtr& played = EventsHandler::Instance->ActiveChallenge;
+    if (EventsHandler::IsPlaying && played) ChallengeUI::ShowUI(played->Id)->EvaluateChallenge();
+}
+
+}  // namespace orvane

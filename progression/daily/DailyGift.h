@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QVariantList>
+
+#include "platform/engine/Json.h"
+#include "progression/rewards/ChallengeRewards.h"
+
+namespace orvane {
+
+/// What a bonus day or the VIP membership pays, from "Catalogues/DailyGifts".
+class DailyGift {
+public:
+    /// The cycle of the daily bonus, in order.
+    static QList<DailyGift> BonusDays();
+    static DailyGift Vip();
+    /// The prize for finishing all of a day's tasks.
+    static ChallengeRewards Jackpot();
+
+    void Grant() const;
+    /// An `icon` and an `amount` for each thing in the gift, as a GiftRow shows them.
+    QVariantList Contents() const;
+
+private:
+    DailyGift(ChallengeRewards rewards, int cash) : rewards_(std::move(rewards)), cash_(cash) {}
+    static DailyGift Read(const Json& entry);
+
+    ChallengeRewards rewards_;
+    int cash_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,34 @@
+#include "progression/map/MapLocation.h"
+
+#include "foundation/wallet/Global.h"
+#include "profile/avatars/AvatarFrameHandler.h"
+#include "progression/map/ui/MapRewardPopup.h"
+
+namespace orvane {
+
+void MapLocation::AddWin() {
+    // PENDING(CloudLeaderboardHandler): AddWin(2, 1), one win on the map boards
+    ++Wins;
+}
+
+void MapLocation::CheckForReward(Action then) {
+    if (Wins < WinsRequired) return Invoke(then);
+    Wins -= WinsRequired;
+    ++CompleteCounter;
+    Global::CreditCurrency(Global::CurrencyType::Coins, Rewards.Coins);
+    AvatarFrameHandler::Instance->PurchaseFrame(Rewards.Frame);
+    MapRewardPopup::ShowUI()->SetReward(Rewards)->onDestroyAction = std::move(then);
+}
+
+QString MapLocation::ToString() const { return QString("%1-%2").arg(Wins).arg(CompleteCounter); }
+
+bool MapLocation::FromString(const QString& text) {
+    if (text.isEmpty()) return true;
+    const QStringList parts = text.split('-');
+    bool hasWins = false, hasCounter = true;
+    Wins = parts[0].toInt(&hasWins);
+    if (parts.size() > 1) CompleteCounter = parts[1].toInt(&hasCounter);
+    return hasWins && hasCounter;
+}
+
+}  // namespace orvane

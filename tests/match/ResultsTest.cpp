@@ -16,11 +16,11 @@ protected:
     static ProfileInfo& Profile() { return ProfileHandler::Instance->Profile; }
 
     /// Shows the results of a match in place of any earlier ones, and lets them count.
-    void Finish(bool isWin, int points) {
+    void Finish(bool isWin, int points, double seconds = 1.5) {
         DestroyImmediate(GameOverUI::Instance);
         Global::Cash = Global::Coins = 0;
         GameOverUI::ShowUI()->SetData(isWin, points);
-        Advance(1.5);
+        Advance(seconds);
     }
 };
 
@@ -48,8 +48,10 @@ TEST_F(Results, ALevelIsGainedOnceWhenItsTargetIsPassed) {
     EXPECT_THAT(Look().texts, Contains("XP. 1,000 of 1,000"));
     EXPECT_FALSE(Shows("leveled up"));
 
-    Finish(false, 2178);
+    Finish(false, 2178, 0.4);
+    // Leaving now would forfeit the rewards.
     EXPECT_FALSE(CanTap("Home"));
+    WaitForText("leveled up - 2");
     EXPECT_EQ(Profile().level, 3);
     EXPECT_EQ(Profile().exp, 178);
     CollectRewards(*this);

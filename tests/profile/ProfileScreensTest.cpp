@@ -89,5 +89,26 @@ TEST_F(ProfileScreens, RegistrationNamesTheFirstFaultAndMasksThePassword) {
     EXPECT_FALSE(CanTap("AppleLogin"));
 }
 
+TEST_F(ProfileScreens, ARenameCostsACardWhichCanBeBoughtOnTheWay) {
+    SetWallet(100'000, 100'000, 1000);
+    Press("Profile");
+    const auto rename = [this](const std::string& name) {
+        Press("Name");
+        Type("NewName", name);
+        Press("Confirm");
+    };
+    rename("  Ann ");
+    EXPECT_EQ(Save()["PRF"]["N"], "Ann");
+
+    rename("Bo");
+    EXPECT_TRUE(Shows("NO RENAME CARD"));
+    Press("Yes");
+    Press("Purchase");
+    EXPECT_EQ(Save()["PRF"]["N"], "Ann");
+    Press("Confirm");
+    EXPECT_TRUE(Shows("Bo"));
+    EXPECT_THAT(Save()["INV"].dump(), testing::HasSubstr(R"("R0")"));
+}
+
 }  // namespace
 }  // namespace orvane::test

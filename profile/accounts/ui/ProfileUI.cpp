@@ -4,6 +4,7 @@
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/share/IntentShare.h"
 #include "profile/ProfileHandler.h"
+#include "profile/accounts/ui/EditNameUI.h"
 #include "profile/accounts/ui/LoginUI.h"
 #include "profile/accounts/ui/RegistrationUI.h"
 #include "profile/avatars/ui/AvatarFrameUI.h"
@@ -65,7 +66,7 @@ void ProfileUI::OnButtonPressed(const QString& name) {
         return account_screens::Tell("NO INTERNET CONNECTION!",
                                      "Please check your internet connection and then try again.");
     }
-    // PENDING(EditNameUI): "Name" (profile does this)
+    if (name == "Name") EditNameUI::ShowUI();
     if (name == "Register") RegistrationUI::ShowUI();
     if (name == "Login") LoginUI::ShowUI();
     if (name == "Signout") SignOut();

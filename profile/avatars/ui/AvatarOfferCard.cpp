@@ -1,6 +1,6 @@
 #include "profile/avatars/ui/AvatarOfferCard.h"
 
-#include "foundation/popups/PopupUI.h"
+#include "foundation/popups/NotEnough.h"
 #include "foundation/text/StringFormatMethods.h"
 
 namespace orvane {
@@ -29,11 +29,7 @@ void AvatarOfferCard::OnPurchasePressed() {
         Invoke(onSuccessCallback);
         return OnClosePressed();
     }
-    const QString currency = Global::GetName(currency_);
-    PopupUI::ShowUI(PopupType::Popup)
-        ->SetData("NOT ENOUGH " + currency.toUpper(),
-                  "You don't have enough " + currency.toLower() + " to unlock this " + noun_ + ".",
-                  {}, Guard(this, [this] { OnClosePressed(); }));
+    ShowNotEnough(currency_, "unlock this " + noun_, Guard(this, [this] { OnClosePressed(); }));
 }
 
 }  // namespace orvane

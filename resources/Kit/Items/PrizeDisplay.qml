@@ -33,13 +33,13 @@ PrizeView {
 
             Picture { anchors.fill: parent; source: itemView.image }
         }
-        Column {
+        Item {
             id: money
 
-            anchors.centerIn: parent
+            anchors.fill: parent
 
-            Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 260; height: width; source: root.currencyIcon }
-            Label { anchors.horizontalCenter: parent.horizontalCenter; text: root.currencyText; size: 110 }
+            Picture { x: (parent.width - width) / 2; y: 20; width: 290; height: width; source: root.currencyIcon }
+            Label { anchors.horizontalCenter: parent.horizontalCenter; y: 296; text: root.currencyText; size: Theme.fontHuge }
         }
     }
     Label {

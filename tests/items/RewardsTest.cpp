@@ -5,6 +5,7 @@
 #include "tests/fixtures/GameTest.h"
 #include "tests/items/Holdings.h"
 #include "tests/support/Device.h"
+#include "tests/support/Match.h"
 
 namespace orvane::test {
 namespace {
@@ -71,6 +72,15 @@ TEST_F(Rewards, OnlyTheChallengePopupTurnsEmoticonCardsIntoEmoticons) {
     EXPECT_EQ(EventsFrom(*this, "EmoticonRewarded_").size(), 2);
     const EmoticonsHandler& owner = *EmoticonsHandler::Instance;
     EXPECT_EQ(owner.GetEmoticon(owner.unlocked.last())->rarity, RarityType::Special);
+}
+
+TEST_F(Rewards, ALevelGainedInAMatchPaysALegendaryCard) {
+    Prepare({{"PRF", {{"X", "999"}}}});
+    StartMatch(*this);
+    WinMatch(*this);
+    WaitForText("Hurray! You've leveled up - 2.");
+    LeaveResults(*this);
+    EXPECT_EQ(Held(*this, 'L'), 1);
 }
 
 TEST_F(Rewards, AVideoClosedEarlyPaysNothingAndIsOfferedAgain) {

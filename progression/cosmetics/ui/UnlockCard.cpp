@@ -1,6 +1,6 @@
 #include "progression/cosmetics/ui/UnlockCard.h"
 
-#include "foundation/popups/PopupUI.h"
+#include "foundation/popups/NotEnough.h"
 #include "foundation/text/StringFormatMethods.h"
 
 namespace orvane {
@@ -37,13 +37,7 @@ void UnlockCard::OnPurchasePressed() {
         Invoke(onSuccessCallback);
         return;
     }
-    // PENDING(ShowNotEnough): show this pop-up through it
-    const QString currency = Global::GetName(currency_);
-    PopupUI::ShowUI(PopupType::Popup)
-        ->SetData(
-            "NOT ENOUGH " + currency.toUpper(),
-            QString("You don't have enough %1 to unlock this %2.").arg(currency.toLower(), noun_),
-            {}, Guard(this, [this] { OnClosePressed(); }));
+    ShowNotEnough(currency_, "unlock this " + noun_, Guard(this, [this] { OnClosePressed(); }));
 }
 
 void UnlockCard::OnClosePressed() {

@@ -16,7 +16,7 @@ ChallengeRewardPopup {
             width: parent.width
             height: Math.max(380, bundle.height)
 
-            Rays { width: 680 }
+            Rays { width: 680; opacity: 0.35 }
             RewardElement { id: bundle; anchors.centerIn: parent; cellSize: 176; columns: 4 }
         }
     }

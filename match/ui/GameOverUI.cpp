@@ -123,6 +123,8 @@ void GameOverUI::PlayAgain() {
     bool canPay = true;
     // PENDING(CloudPublicRoomHandler): when IsPlayingInsideRoom, canPay =
     // Global::CanDebitCurrency(Coins, the room's EntryFee)
+
+    // PENDING(MultiplayerDataController): charge a location only when not IsMultiplayer
     if (const MapLocation* location = MapHandler::PlayingLocation) {
         canPay = Global::DebitCurrency(Global::CurrencyType::Coins, location->EntryFee);
     }

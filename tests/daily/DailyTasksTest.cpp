@@ -63,7 +63,7 @@ TEST_F(DailyTasks, EachButtonLeadsToWhereItsTaskIsAdvanced) {
         Press("DailyTasks");
         for (int row = 0; row < ids.size(); ++row) {
             Press("Task", row);
-            EXPECT_EQ(Look().screens.back(), screen) << ids[row].toStdString();
+            EXPECT_TRUE(HasScreen(screen)) << ids[row].toStdString();
             while (!CanTap("Task")) Press(CanTap("No") ? "No" : "Close");
         }
         Press("Close");

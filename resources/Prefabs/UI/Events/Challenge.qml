@@ -19,8 +19,8 @@ ChallengeUI {
         Column {
             id: cards
 
-            // What a screen taller than 16:9 has to spare.
-            readonly property real slack: Math.max(0, parent.height - 1500)
+            // Negative on a short screen with a banner.
+            readonly property real slack: parent.height - 1500
 
             width: parent.width
             spacing: Theme.gap + slack * 0.03
@@ -34,7 +34,7 @@ ChallengeUI {
                 tint: root.colorBg
 
                 Caption { x: 40; anchors.verticalCenter: total.verticalCenter; text: "TOTAL\nREWARD"; color: Theme.text }
-                RewardElement { id: total; x: 216; y: parent.height - height - 24 - cards.slack * 0.04; cellSize: 96 }
+                Bundle { id: total; inset: 216; y: parent.height * 0.76 - height / 2 }
             }
 
             Cell {
@@ -75,6 +75,11 @@ ChallengeUI {
                         }
                     }
                 }
+                Caption {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 160 + cards.slack * 0.08
+                    text: "Tap a gift to see what it pays."
+                }
 
                 ProgressBar {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -98,7 +103,7 @@ ChallengeUI {
                 highlighted: root.hasEarned && root.playButtonName === "Collect"
 
                 Caption { x: 40; anchors.verticalCenter: parent.verticalCenter; text: "EARNED"; color: Theme.text }
-                RewardElement { id: soFar; x: 216; anchors.verticalCenter: parent.verticalCenter; cellSize: 96 }
+                Bundle { id: soFar; inset: 216; anchors.verticalCenter: parent.verticalCenter }
                 Label {
                     x: 216
                     anchors.verticalCenter: parent.verticalCenter

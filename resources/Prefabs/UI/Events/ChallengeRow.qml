@@ -16,7 +16,7 @@ EventChallengeElementUI {
         highlighted: root.joined
     }
 
-    RewardElement { id: total; x: 32; anchors.verticalCenter: action.verticalCenter; cellSize: 92 }
+    Bundle { id: total; inset: 32; anchors.verticalCenter: action.verticalCenter; size: 92 }
 
     Item {
         id: action

@@ -35,10 +35,10 @@ ChallengeMilestoneUI {
     Panel {
         x: Math.min(root.rewardShift - width / 2, 1060 - root.x - width)
         y: -height - 172
-        width: prize.width + 64
-        height: prize.height + 48
+        width: Math.max(200, prize.width + 64)
+        height: 200
         visible: root.showsReward
 
-        RewardElement { id: prize; anchors.centerIn: parent; cellSize: 108 }
+        Bundle { id: prize; anchors.centerIn: parent; size: 108 }
     }
 }

@@ -17,6 +17,8 @@
 #include "foundation/wallet/Global.h"
 #include "foundation/wallet/StatsHandler.h"
 #include "foundation/xmlconfig/XmlHandler.h"
+#include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/transport/ChatCloudHandler.h"
 #include "platform/engine/Loop.h"
 #include "profile/ProfileHandler.h"
 #include "profile/accounts/CloudServerHandler.h"
@@ -72,6 +74,8 @@ void CreateServices(QQuickItem* parent) {
     AddComponent<XmlQuellin::XmlHandler>(parent);
 
     // Multiplayer.
+    AddComponent<ChatCloudHandler>(parent);
+    AddComponent<MultiplayerDataController>(parent);
 }
 
 }  // namespace orvane

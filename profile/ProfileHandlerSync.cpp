@@ -1,5 +1,7 @@
 #include "foundation/backend/ServerHandler.h"
 #include "foundation/prefs/AppPrefs.h"
+#include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/MultiplayerHandler.h"
 #include "platform/engine/Log.h"
 #include "profile/ProfileHandler.h"
 
@@ -40,7 +42,7 @@ void ProfileHandler::MarkFullDataToUpload() { RememberSyncedData(Json::object())
 
 void ProfileHandler::MarkCurrentDataAsSynced() {
     syncedData = StoredSyncedData();
-    // PENDING(MultiplayerDataController): ConnectToServer(false)
+    MultiplayerDataController::Instance->ConnectToServer(false);
 }
 
 void ProfileHandler::MarkAsUnsynced(const Json& sections) {
@@ -90,7 +92,10 @@ void ProfileHandler::SetSyncedData(const Json& copy) {
         SetServerData(copy);
     }
     Log::Info("Database Fetched");
-    // PENDING(MultiplayerHandler): fbId set, and not connected under it: ConnectToServer(true)
+    const MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    if (!Profile.fbId.isEmpty() && !(hub->IsConnected() && hub->UserId == Profile.fbId)) {
+        MultiplayerDataController::Instance->ConnectToServer(true);
+    }
 }
 
 Routine ProfileHandler::ResolveConflict(Json copy) {
@@ -121,7 +126,7 @@ void ProfileHandler::SetServerData(const Json& document) {
     RememberSyncedData(document);
     SaveProfile();
     ServerHandler::Instance->SetHasDataConflict(false);
-    // PENDING(MultiplayerDataController): ConnectToServer(false)
+    MultiplayerDataController::Instance->ConnectToServer(false);
 
     // PENDING(CloudPublicRoomHandler): StartRoomListener with the "PublicRoomID", unless it is ""
 }

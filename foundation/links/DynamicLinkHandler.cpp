@@ -1,5 +1,6 @@
 #include "foundation/links/DynamicLinkHandler.h"
 
+#include "multiplayer/MultiplayerHandler.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/engine/Log.h"
 
@@ -39,8 +40,10 @@ QString DynamicLinkHandler::LongLink(const QString& userId) const {
 void DynamicLinkHandler::OnDynamicLink(const QString& link) {
     Log::Info("Received dynamic link " + link);
     InviterUserId = QString(link).remove(DeepLink);
-    // PENDING(MultiplayerHandler): if not empty and IsConnected: SendUserDetailsToUser,
-    // AskUserDetails
+    MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    if (InviterUserId.isEmpty() || !hub->IsConnected()) return;
+    hub->SendUserDetailsToUser(InviterUserId);
+    hub->AskUserDetails(InviterUserId);
 }
 
 }  // namespace orvane

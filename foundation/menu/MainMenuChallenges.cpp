@@ -2,6 +2,7 @@
 #include "match/flow/GameRulesManager.h"
 #include "match/ui/GameModeSelectionUI.h"
 #include "match/ui/PauseUI.h"
+#include "multiplayer/lobby/MultiplayerModeSelection.h"
 #include "progression/events/EventsHandler.h"
 #include "progression/events/ui/ChallengeUI.h"
 #include "progression/events/ui/EventsUI.h"
@@ -16,14 +17,6 @@ void GatherChallengeTeam([[maybe_unused]] const Action& start) {
     GameRulesManager::TeamType = GameRulesManager::PlayerTeamType::Team2v2;
     // PENDING(MultiplayerCustomRoomUI): ShowUI(start), AddPermanentBotOpponents,
     // DontConsumeRoomCard
-}
-
-void FindChallengeOpponents([[maybe_unused]] const Action& start) {
-    GameRulesManager::Mode = GameRulesManager::GameMode::Default;
-    PauseUI::AllowPause = false;
-    // PENDING(MultiplayerTeamUI): for Team2v2, ShowUI with `start` as its confirm action
-
-    // PENDING(MultiplayerJoiningUI): otherwise ShowUI, SetConfirmCallBack(start), JoinRandomRoom
 }
 
 }  // namespace
@@ -42,7 +35,7 @@ void MainMenuUI::PlayChallenge(const ChallengePtr& info) {
     GameModeSelectionUI::ShowUI(type == EventGameType::MultiplayerCustom ? GameTypeOnly : AllType)
         ->SetPlayCallback([type, start] {
             if (type == EventGameType::MultiplayerCustom) return GatherChallengeTeam(start);
-            if (type == EventGameType::Live) return FindChallengeOpponents(start);
+            if (type == EventGameType::Live) return MultiplayerModeSelection::FindQuickMatch(start);
             SetOfflineMatch();
             start();
         });

@@ -4,13 +4,14 @@
 #include "match/flow/GameRulesManager.h"
 #include "match/ui/GameModeSelectionUI.h"
 #include "match/ui/PauseUI.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "platform/engine/Scenes.h"
 #include "progression/items/ItemMultipliersHandler.h"
 
 namespace orvane {
 
 void MainMenuUI::SetOfflineMatch() {
-    // PENDING(MultiplayerDataController): IsMultiplayer = false
+    MultiplayerDataController::Instance->IsMultiplayer = false;
     PauseUI::AllowPause = true;
     GameRulesManager::Mode = GameRulesManager::GameMode::Default;
 }

@@ -11,7 +11,7 @@
 #include "foundation/sound/SoundController.h"
 #include "match/flow/GameController.h"
 #include "match/flow/GameRulesManager.h"
-#include "platform/device/DeviceId.h"
+#include "multiplayer/MultiplayerHandler.h"
 #include "platform/device/Settings.h"
 #include "progression/daily/DailyTaskController.h"
 #include "progression/daily/ui/DailyBonusUI.h"
@@ -25,8 +25,9 @@ namespace orvane {
 namespace {
 
 void ShareInvitation() {
-    // PENDING(MultiplayerHandler): MultiplayerHandler::Instance->UserId in place of DeviceId()
-    DynamicLinkHandler::Instance->GenerateDynamicLink(DeviceId(), [](const QString& link) {
+    QString userId = MultiplayerHandler::Instance->UserId;
+    if (userId.isEmpty()) userId = MultiplayerHandler::PreferredUserId();
+    DynamicLinkHandler::Instance->GenerateDynamicLink(userId, [](const QString& link) {
         Quellin::IntentShare::Share("Play @orvane with me " + link);
     });
 }
@@ -51,7 +52,7 @@ void MainMenuUI::Start() {
 
     TitleBarUI::ShowUI();
 
-    // PENDING(MultiplayerHandler): CheckForRejoin
+    CheckForRejoin();
 
     CheckForChallenge();
 
@@ -82,7 +83,7 @@ void MainMenuUI::Update() {
 void MainMenuUI::OnButtonPressed(const QString& name) {
     if (name == "SinglePlayer") ChooseSinglePlayerMatch();
 
-    // PENDING(MultiplayerModeSelection): "MultiPlayer"
+    if (name == "MultiPlayer") ShowMultiplayerModes();
 
     if (name == "Events") EventsUI::ShowUI();
     if (name == "Gift") DailyBonusUI::ShowUI()->TodayReward();

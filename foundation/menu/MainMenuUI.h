@@ -2,10 +2,12 @@
 
 #include "foundation/screens/BaseUI.h"
 #include "foundation/widgets/Countdown.h"
+#include "match/flow/GameRulesManager.h"
 
 namespace orvane {
 
 struct ChallengeInfo;
+class MultiplayerModeSelection;
 
 /// The hub of the app. It lies under every stacked screen, opens them, runs the daily checks and
 /// loads the game scene for every match that starts from the menu.
@@ -33,7 +35,8 @@ public:
     /// The time until the next server day, as the daily tasks show it.
     QString GetDailyTimerLeft() const { return dailyTimerLeft.Text(); }
 
-    // PENDING(MultiplayerModeSelection): HandleMultiplayerMode(mode)
+    /// Goes straight to that mode's route of the multiplayer menu.
+    void HandleMultiplayerMode(GameRulesManager::GameMode mode);
 
     /// Asks for the settings of the challenge's next match, finds its players and starts it.
     void PlayChallenge(const std::shared_ptr<ChallengeInfo>& info);
@@ -55,6 +58,11 @@ private:
     // MainMenuChallenges.cpp
     /// Has the challenge screen count the match that was just played for it.
     void CheckForChallenge();
+
+    // MainMenuOnline.cpp
+    MultiplayerModeSelection* ShowMultiplayerModes();
+    void CheckForRejoin();
+    Routine Rejoin();
 
     // MainMenuMatches.cpp
     void ChooseSinglePlayerMatch();

@@ -21,6 +21,7 @@ void CardDeck::Awake() {
     }
     deck = ReferenceDeck();
     if (!GameRulesManager::IsWildCardEnabled) std::erase_if(deck, std::mem_fn(&Card::IsJoker));
+    unnamed_ = deck;
 }
 
 void CardDeck::InitDeck() {
@@ -41,7 +42,6 @@ const Card* CardDeck::PopCard() {
 }
 
 void CardDeck::InsertCard(int index, const Card* card) {
-    // By name, because twins are one and the same object in a match that was restored from names.
     const auto copies = [card](const Cards& cards) {
         return std::ranges::count(cards, card->name, &Card::name);
     };
@@ -58,11 +58,14 @@ const Card* CardDeck::GetCardFromReferenceDeck(const QString& name) const {
     return FindCard(deck, name.toStdString());
 }
 
-Cards CardDeck::ParseCards(const Json& names) const {
+Cards CardDeck::ParseCards(const Json& names) {
     Cards cards;
     if (!names.is_array()) return cards;
     for (const Json& name : names) {
-        const Card* card = GetCardFromReferenceDeck(json::AsText(name).value_or(QString()));
+        const QString text = json::AsText(name).value_or(QString());
+        const Card* card = FindCard(unnamed_, text.toStdString());
+        std::erase(unnamed_, card);
+        if (!card) card = GetCardFromReferenceDeck(text);
         if (card) cards.push_back(card);
     }
     return cards;

@@ -39,14 +39,19 @@ public:
 
     /// Null for a name that this match has no card of.
     const Card* GetCardFromReferenceDeck(const QString& name) const;
-    /// The cards of a JSON list of names. Whatever names no card is left out.
-    Cards ParseCards(const Json& names) const;
+    /// The cards of a JSON list of names. Twins are given out in turn, so that every name of a
+    /// restored match gets a card of its own. Whatever names no card is left out.
+    Cards ParseCards(const Json& names);
 
     Json SerializeDeck() const { return SerializeCards(Deck); }
     void SetDeck(const Json& names) { Deck = ParseCards(names); }
 
 protected:
     void Awake() override;
+
+private:
+    /// The cards that ParseCards has not given out yet.
+    Cards unnamed_;
 };
 
 }  // namespace orvane

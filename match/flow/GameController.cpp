@@ -8,6 +8,7 @@
 #include "match/table/TableHandler.h"
 #include "match/table/TimerHandler.h"
 #include "match/ui/HudUI.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "platform/device/Settings.h"
 
 namespace orvane {
@@ -32,8 +33,15 @@ void GameController::Start() {
     deck->HideCard();
     deck->onClick.Subscribe(this, [this](CardVisibility*) { PullCardFromDeck(); });
     TableHandler::Instance->onClick.Subscribe(this, [this](CardVisibility*) { PickFromLive(); });
-    // PENDING(MultiplayerDataController): when IsMultiplayer, StartGame() in place of InitGame()
-    InitGame();
+    auto* online = MultiplayerDataController::IfOnline();
+    if (!online) {
+        InitGame();
+    } else if (online->IsRebuilding()) {
+        // The match has begun before, and was counted then.
+        return;
+    } else {
+        online->StartGame();
+    }
     ReportStart();
 }
 
@@ -99,6 +107,8 @@ void GameController::GiveCard(int seat, const Card* card, const QQuickItem* from
 
 Routine GameController::ShowWinner() {
     isTurnOver_ = true;
+    AWAIT(Confirmation());
+    if (auto* online = MultiplayerDataController::IfOnline()) online->EndMatch();
     ActivePlayer()->ShowWinnerCards();
     AWAIT(GameOver(ActivePlayer()->IsOnLocalSide()));
 }

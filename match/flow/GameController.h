@@ -54,9 +54,11 @@ public:
     void PickFromLive();
     /// Discards. False when the move was refused; the card then stays where it is.
     bool PlayCard(const CardVisibility* view);
-    /// Tells the other devices of the active seat's move, if this one speaks for that seat. False
-    /// when another device has decided the turn already: the move must then not be made.
+    /// Tells the other devices of the active seat's move, unless it is theirs. False when this
+    /// device has no say in the turn: the move must then not be made.
     bool RecordMove(const QString& code);
+    /// Over once no other device can overrule the moves made here; at once in an offline match.
+    static Wait Confirmation();
     /// Keeps the partner's open hand sorted after its draw.
     Routine SortPlayerHand();
     Routine CheckForWinnerOrContinue();

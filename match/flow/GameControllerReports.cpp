@@ -8,6 +8,7 @@
 #include "match/flow/GameRulesManager.h"
 #include "match/ui/GameOverUI.h"
 #include "match/ui/PauseUI.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "progression/daily/DailyTaskController.h"
 #include "progression/events/EventsHandler.h"
 #include "progression/map/MapHandler.h"
@@ -20,9 +21,8 @@ constexpr double kResultNoticeSeconds = 3;
 
 /// What kind of match this is, as the counters ask for it.
 struct MatchKind {
-    // PENDING(MultiplayerDataController): isOnline = IsMultiplayer
-    bool isOnline = false;
     bool isEvent = EventsHandler::IsPlaying;
+    bool isOnline = MultiplayerDataController::IfOnline() != nullptr;
     bool isSinglePlayer = !isOnline && PauseUI::AllowPause;
     bool withFriends = isOnline && GameRulesManager::IsPlayingWithFriend;
     GameRulesManager::GameMode mode = GameRulesManager::Mode;

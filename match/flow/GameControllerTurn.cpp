@@ -6,6 +6,7 @@
 #include "match/flow/GameRulesManager.h"
 #include "match/flow/MoveCode.h"
 #include "match/table/TableHandler.h"
+#include "multiplayer/MultiplayerDataController.h"
 
 namespace orvane {
 namespace {
@@ -24,10 +25,16 @@ void GameController::SetDeckInteraction(bool on) {
     LocalPlayer()->mayMove = on;
 }
 
-bool GameController::RecordMove([[maybe_unused]] const QString& code) {
-    // PENDING(MultiplayerDataController): when IsMultiplayer and
-    // CanSendCardOnServer(ActivePlayer()), return PlayCard(code)
-    return true;
+bool GameController::RecordMove(const QString& code) {
+    auto* online = MultiplayerDataController::IfOnline();
+    return !online || online->PlayCard(code);
+}
+
+Wait GameController::Confirmation() {
+    return Until([] {
+        const auto* online = MultiplayerDataController::IfOnline();
+        return !online || online->IsSettled();
+    });
 }
 
 void GameController::PullCardFromDeck() {
@@ -96,10 +103,13 @@ void GameController::ForceNextPlayerTurn() {
 void GameController::TimeOut() {
     SoundController::PlaySound("TimeOut");
     Player* seat = ActivePlayer();
-    if (!seat->isLocal) {
-        // PENDING(MultiplayerDataController): StartRoutine(its TimeOut())
-        return;
+    if (auto* online = MultiplayerDataController::IfOnline()) {
+        // The timer starts again when the running move is done.
+        if (online->IsMoveRunning()) return;
+        if (!seat->isLocal || !online->CanSendCardOnServer(seat))
+            return online->StartTimeOutWatch();
     }
+    if (!seat->isLocal) return;
     // A move made during the notice would be followed by a second one from the bot logic.
     seat->LockInput();
     seat->hand->AllowDragging(false);
@@ -116,7 +126,8 @@ void GameController::TimeOut() {
 }
 
 void GameController::PerformTimeOutAction() {
-    if (isTurnOver_ || !ActivePlayer()) return;
+    const auto* online = MultiplayerDataController::IfOnline();
+    if (isTurnOver_ || !ActivePlayer() || (online && online->IsMoveRunning())) return;
     StopTurnRoutines();
     ActivePlayer()->TimeOut();
 }

@@ -7,6 +7,7 @@
 #include "match/rules/Points.h"
 #include "match/table/TableHandler.h"
 #include "match/table/TimerHandler.h"
+#include "multiplayer/MultiplayerDataController.h"
 
 namespace orvane {
 namespace {
@@ -34,8 +35,7 @@ int GameRulesManager::CalculatePoints(bool isWinner) {
 }
 
 Routine GameRulesManager::SelectDealer() {
-    // PENDING(MultiplayerDataController): masterSeat = GetMasterIndex()
-    const int masterSeat = 0;
+    const int masterSeat = MultiplayerDataController::Instance->GetMasterIndex();
     GameController::DealerIndex = masterSeat % GameController::Instance->SeatCount();
     AWAIT(NextFrame());
 }
@@ -91,6 +91,7 @@ void GameRulesManager::EndTurn() {
 
 Routine GameRulesManager::ApplyNextPlayerTurn() {
     AWAIT(NextFrame());
+    AWAIT(GameController::Confirmation());
     GameController::Instance->ForceNextPlayerTurn();
 }
 

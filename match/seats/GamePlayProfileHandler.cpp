@@ -2,6 +2,8 @@
 
 #include "foundation/prefs/AppPrefs.h"
 #include "foundation/text/StringFormatMethods.h"
+#include "match/flow/GameController.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "platform/engine/Random.h"
 #include "profile/ProfileHandler.h"
 #include "profile/avatars/AvatarFrameHandler.h"
@@ -55,8 +57,7 @@ void GamePlayProfileHandler::SeatOwnProfileWith(ProfileInfo (*createOther)()) {
 }
 
 void GamePlayProfileHandler::Start() {
-    // PENDING(MultiplayerDataController): when IsMultiplayer, return LoadMultiplayerProfiles()
-    LoadSinglePlayerProfiles();
+    MultiplayerDataController::IfOnline() ? LoadMultiplayerProfiles() : LoadSinglePlayerProfiles();
 }
 
 void GamePlayProfileHandler::LoadSinglePlayerProfiles() {
@@ -68,10 +69,20 @@ void GamePlayProfileHandler::LoadSinglePlayerProfiles() {
 
 void GamePlayProfileHandler::LoadMultiplayerProfiles() {
     profiles.first()->SetProfile(ProfileHandler::Instance->Profile);
-    // PENDING(MultiplayerDataController): its SetProfiles(Guard(this, SetProfiles)), where our
-    // SetProfiles(records) makes Profiles four empty entries and, for each record, shows its
-    // profile on card localIndex, stores it in Profiles, sets that Player's OnlinePlayerData and,
-    // unless it is a bot, calls SetFriendButtonStatus(localIndex, userId)
+    MultiplayerDataController::Instance->SetProfiles(
+        Guard(this, [this](const OnlineSeats& seats) { SetProfiles(seats); }));
+}
+
+void GamePlayProfileHandler::SetProfiles(const OnlineSeats& onlinePlayers) {
+    if (onlinePlayers.size() != profiles.size()) return;
+    Profiles = QList<std::optional<ProfileInfo>>(kMostSeatsAtTable);
+    for (const OnlineSeat& record : onlinePlayers) {
+        const int seat = record->localIndex;
+        profiles[seat]->SetProfile(record->profile);
+        Profiles[seat] = record->profile;
+        GameController::Instance->players[seat]->OnlinePlayerData = record;
+        if (!record->isBot) SetFriendButtonStatus(seat, record->userId);
+    }
 }
 
 void GamePlayProfileHandler::SetFriendButtonStatus(int seat, const QString& userId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "multiplayer/OnlinePlayerData.h"
 #include "profile/avatars/ui/ProfileDisplayUI.h"
 
 namespace orvane {
@@ -38,6 +39,7 @@ private:
     static void SeatOwnProfileWith(ProfileInfo (*createOther)());
     void LoadSinglePlayerProfiles();
     void LoadMultiplayerProfiles();
+    void SetProfiles(const OnlineSeats& onlinePlayers);
     /// Offers the person at another seat as a friend, unless they are one or the list is full.
     void SetFriendButtonStatus(int seat, const QString& userId);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/cards/CardHand.h"
+#include "multiplayer/OnlinePlayerData.h"
 
 namespace orvane {
 
@@ -31,7 +32,8 @@ public:
     CardVisibility* currentCard = nullptr;
     /// The bot logic plays the rest of this turn.
     bool IsTimedOut = false;
-    // PENDING(MultiplayerDataController): OnlinePlayerData, the seat's online record; none offline
+    /// Null in an offline match.
+    OnlineSeat OnlinePlayerData;
 
     /// Its cards are open to the local player, and its win is theirs.
     bool IsOnLocalSide() const { return isLocal || isPartner; }

@@ -8,7 +8,9 @@
 #include "match/seats/Player.h"
 #include "match/table/TableHandler.h"
 #include "match/table/TimerHandler.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 
 namespace orvane {
 namespace {
@@ -19,32 +21,29 @@ constexpr int kSecondsLeftForBots = 2;
 }  // namespace
 
 bool Player::IsBotOfThisDevice() const {
-    // PENDING(MultiplayerDataController): when !isLocal and there is a record, return its isBot &&
-    // IsMaster
-    return !isLocal;
+    const auto* online = MultiplayerDataController::IfOnline();
+    return !isLocal && (!online || online->CanSendCardOnServer(this));
 }
 
 bool Player::CanAskForDiscard() const { return !IsBotOfThisDevice(); }
 
 double Player::GetAIThinkingTime() {
-    // PENDING(MultiplayerDataController): when IsMultiplayer, return Random::Range(1.0, 2.0)
+    if (MultiplayerDataController::IfOnline()) return Random::Range(1.0, 2.0);
     return kOfflineThinkingSeconds;
 }
 
 void Player::EnableTurn() {
     IsTimedOut = false;
     ShowHideTurnIndicator(true);
-    // PENDING(MultiplayerDataController): when IsMultiplayer: a timed-out record gets isTimedOut =
-    // false, CheckHumanConnectivity(), isBot = !isConnected; then its EnableTurn() (either answer
-    // goes on to AskForDiscard)
+    if (auto* online = MultiplayerDataController::IfOnline()) online->EnableTurn();
     AskForDiscard();
 }
 
 void Player::AskForDiscard() {
     if (!IsTimedOut) TimerHandler::Instance->ShowTimer();
+    if (auto* online = MultiplayerDataController::IfOnline(); online && online->AskForDiscard())
+        return;
     if (!CanAskForDiscard()) return StartBotMove(GetAIThinkingTime());
-    // PENDING(MultiplayerDataController): when !isLocal or the record's isTimedOut, return its
-    // AskForDiscard()
     if (IsTimedOut) return StartBotMove(0);
     if (MustDraw()) return GameController::Instance->SetDeckInteraction(true);
     mayMove = true;
@@ -62,7 +61,7 @@ void Player::PlayCard(const QString& cardname) {
         controller->PullCardFromDeck();
     } else if (cardname == move_code::kTimedOut) {
         IsTimedOut = true;
-        // PENDING(MultiplayerDataController): its AskForDiscard()
+        AskForDiscard();
     } else if (cardname == move_code::kTakeFromPile) {
         controller->PickFromLive();
     } else {
@@ -81,8 +80,7 @@ void Player::OnPlayButton() {
 
 void Player::TimeOut() {
     IsTimedOut = true;
-    // PENDING(MultiplayerDataController): the condition becomes `isLocal || the seat has a record`
-    if (isLocal) StartBotMove(0);
+    if (isLocal || OnlinePlayerData) StartBotMove(0);
 }
 
 void Player::TurnTimerLeft(int timer) {

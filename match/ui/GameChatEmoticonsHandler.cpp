@@ -1,6 +1,7 @@
 #include "match/ui/GameChatEmoticonsHandler.h"
 
 #include "foundation/sound/SoundController.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "progression/cosmetics/ChatMessageHandler.h"
 #include "progression/cosmetics/EmoticonsHandler.h"
 #include "progression/cosmetics/ui/CosmeticGrid.h"
@@ -58,10 +59,10 @@ void GameChatEmoticonsHandler::OnChatMessagePressed(ChatMessageDisplayUI* messag
     DailyTaskController::Instance->ChatMessageUsed();
 }
 
-void GameChatEmoticonsHandler::Send([[maybe_unused]] int id, [[maybe_unused]] bool isEmoticon) {
+void GameChatEmoticonsHandler::Send(int id, bool isEmoticon) {
     chatButton->setVisible(false);
     panel->setVisible(false);
-    // PENDING(MultiplayerDataController): SentChatEmoticon(0, id, isEmoticon)
+    MultiplayerDataController::Instance->SentChatEmoticon(0, id, isEmoticon);
 }
 
 void GameChatEmoticonsHandler::ShowEmoticon(int seat, int id) {

@@ -9,6 +9,8 @@
 #include "match/flow/GameRulesManager.h"
 #include "match/seats/GamePlayProfileHandler.h"
 #include "match/ui/HudUI.h"
+#include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/lobby/PlayAgainUI.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scenes.h"
@@ -35,6 +37,8 @@ int ApplyMultiplierCard(int amount, ItemInfo::ItemCategory category, ItemDisplay
 
 void GameOverUI::Start() {
     StackedUI::Start();
+    // A faster player may have voted already.
+    UpdateReadyStatus();
     if (HudUI::Instance) HudUI::Instance->HideAll();
 }
 
@@ -68,8 +72,10 @@ void GameOverUI::ShowSeats() {
 }
 
 void GameOverUI::UpdateReadyStatus() {
-    // PENDING(MultiplayerDataController): unless EventsHandler::IsPlaying, for each record:
-    // chatBubbles[localIndex]->setVisible(hasAskedForPlayAgain)
+    if (EventsHandler::IsPlaying) return;
+    for (const OnlineSeat& seat : MultiplayerDataController::Instance->OnlinePlayers) {
+        chatBubbles[seat->localIndex]->setVisible(seat->hasAskedForPlayAgain);
+    }
 }
 
 void GameOverUI::PayMatch(bool isWin, int points) {
@@ -133,10 +139,14 @@ void GameOverUI::PlayAgain() {
             ->SetData("NOT ENOUGH COINS", "You don't have enough coins to play this location.");
         return;
     }
-    // PENDING(MultiplayerDataController): when IsMultiplayer, return MultiPlayerPlayAgain():
-    // AskForPlayAgain(), CloseThen(PlayAgainUI::ShowUI), LogEvent("PlayAgainMultiPlayer_" + mode
-    // name)
-    SinglePlayerPlayAgain();
+    MultiplayerDataController::IfOnline() ? MultiPlayerPlayAgain() : SinglePlayerPlayAgain();
+}
+
+void GameOverUI::MultiPlayerPlayAgain() {
+    MultiplayerDataController::Instance->AskForPlayAgain();
+    CloseThen(PlayAgainUI::ShowUI);
+    AnalyticsController::LogEvent("PlayAgainMultiPlayer_" +
+                                  GameRulesManager::GetName(GameRulesManager::Mode));
 }
 
 void GameOverUI::SinglePlayerPlayAgain() {
@@ -146,7 +156,7 @@ void GameOverUI::SinglePlayerPlayAgain() {
 
 void GameOverUI::GoHome() {
     AnalyticsController::LogEvent("Home");
-    // PENDING(MultiplayerDataController): Disconnect()
+    MultiplayerDataController::Instance->Disconnect();
     GamePlayProfileHandler::Reset();
     CloseThen([] { Scenes::Load("menu"); });
 }

@@ -71,6 +71,7 @@ private:
 
     void PlayAgain();
     void SinglePlayerPlayAgain();
+    void MultiPlayerPlayAgain();
     void GoHome();
     void CloseThen(Action next);
 

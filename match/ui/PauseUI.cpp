@@ -6,6 +6,7 @@
 #include "match/flow/GameRulesManager.h"
 #include "match/seats/GamePlayProfileHandler.h"
 #include "match/ui/RulesUI.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Scenes.h"
 #include "progression/events/EventsHandler.h"
@@ -14,8 +15,7 @@
 namespace orvane {
 
 void PauseUI::Start() {
-    // PENDING(MultiplayerDataController): && !IsMultiplayer
-    stopsMatch = AllowPause;
+    stopsMatch = AllowPause && !MultiplayerDataController::IfOnline();
     if (stopsMatch) Time::Scale = 0;
     StackedUI::Start();
 }
@@ -37,7 +37,7 @@ void PauseUI::OnButtonPressed(const QString& name) {
 void PauseUI::QuitGame() {
     Time::Scale = 1;
     Settings::SetString("CurrentRoom", "");
-    // PENDING(MultiplayerDataController): Disconnect()
+    MultiplayerDataController::Instance->Disconnect();
     GamePlayProfileHandler::Reset();
     ItemMultipliersHandler::Reset();
     AdController::Instance->ShowInterstitial("default");

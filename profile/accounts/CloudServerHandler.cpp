@@ -1,5 +1,6 @@
 #include "profile/accounts/CloudServerHandler.h"
 
+#include "multiplayer/MultiplayerDataController.h"
 #include "platform/device/DeviceId.h"
 #include "platform/device/Network.h"
 #include "platform/engine/Log.h"
@@ -44,7 +45,7 @@ void CloudServerHandler::AuthStateChanged() {
         deviceListener = db().Listen(LockDocument(), this,
                                      std::bind_front(&CloudServerHandler::DeviceChanged, this));
     }
-    // PENDING(MultiplayerDataController): when not signed in, ConnectToServer(true)
+    if (!signedIn) MultiplayerDataController::Instance->ConnectToServer(true);
 
     // PENDING(CloudPublicRoomHandler): OnAuthenticationChanged(signedIn)
 }

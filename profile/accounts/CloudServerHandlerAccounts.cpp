@@ -1,3 +1,4 @@
+#include "multiplayer/MultiplayerDataController.h"
 #include "platform/device/social/SocialNetwork.h"
 #include "profile/ProfileHandler.h"
 #include "profile/accounts/CloudServerHandler.h"
@@ -67,7 +68,7 @@ void CloudServerHandler::AdoptSocialIdentity(const QString& socialId) {
     if (profile.email.isEmpty()) profile.email = account.email;
     profile.fbId = socialId;
     ProfileHandler::Instance->SaveProfile();
-    // PENDING(MultiplayerDataController): ConnectToServer(true)
+    MultiplayerDataController::Instance->ConnectToServer(true);
 }
 
 void CloudServerHandler::LoginAsApple(Callback callback) {

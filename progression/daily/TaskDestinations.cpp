@@ -12,8 +12,11 @@ Action TaskDestination(const QString& name) {
     if (name == "VideoForCash") return [] { RewardMiniGame::Show({}, Cash); };
     if (name == "SpinWheel") return [] { SpinWheelUI::ShowUI(); };
 
-    // PENDING(MultiplayerModeSelection): "QuickMatch", "PrivateMatch":
-    // HandleMultiplayerMode(Default, Custom)
+    if (name == "QuickMatch" || name == "PrivateMatch") {
+        using enum GameRulesManager::GameMode;
+        const auto mode = name == "QuickMatch" ? Default : Custom;
+        return [mode] { MainMenuUI::Instance->HandleMultiplayerMode(mode); };
+    }
 
     // Every other place is a button of the main menu.
     return [name] { MainMenuUI::Instance->OnButtonPressed(name); };

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Orvane
-import "../Match"
 
 GameOverUI {
     id: root

@@ -1,0 +1,72 @@
+// The ways from the menu into a match with other people, and back into one that was cut off.
+
+#include "foundation/backend/ServerHandler.h"
+#include "foundation/menu/MainMenuUI.h"
+#include "foundation/popups/PopupUI.h"
+#include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/lobby/MultiplayerModeSelection.h"
+#include "platform/device/Settings.h"
+#include "progression/items/ItemMultipliersHandler.h"
+
+namespace orvane {
+namespace {
+
+constexpr quint64 kRejoinOfferMilliseconds = 600'000;
+// Long enough for a deal to end, after which any member can give the match's state.
+constexpr double kRejoinPatienceSeconds = 20;
+
+void ForgetActiveMatch() {
+    Settings::SetString("CurrentRoom", "");
+    ItemMultipliersHandler::Reset();
+}
+
+}  // namespace
+
+MultiplayerModeSelection* MainMenuUI::ShowMultiplayerModes() {
+    return MultiplayerModeSelection::ShowUI()->SetConfirmCallBack(
+        Guard(this, [this] { LoadMultiplayerScene(); }));
+}
+
+void MainMenuUI::HandleMultiplayerMode(GameRulesManager::GameMode mode) {
+    ShowMultiplayerModes()->HandleModeAndDestroy(mode);
+}
+
+void MainMenuUI::CheckForRejoin() {
+    if (Settings::GetString("CurrentRoom").isEmpty()) return;
+    // Unsigned, so that a start in the future counts as long ago.
+    const quint64 elapsed = ServerHandler::GetCurrentTimeStamp() -
+                            Settings::GetString("MatchStartTime", "0").toULongLong();
+    if (elapsed > kRejoinOfferMilliseconds) return ForgetActiveMatch();
+    PopupUI::ShowUI(PopupType::Popup)
+        ->SetData("ACTIVE MATCH",
+                  "You've an on going active match. Would you like to re-join into the match?",
+                  Guard(this, [this] { StartRoutine(Rejoin()); }), ForgetActiveMatch);
+}
+
+/// A rejoin that works ends this routine, by loading the game scene.
+Routine MainMenuUI::Rejoin() {
+    ShowLoading(true);
+    GameRulesManager::IsWildCardEnabled = Settings::GetInt("IsWildEnabled") == 1;
+    GameRulesManager::TeamType =
+        GameRulesManager::PlayerTeamType(std::clamp(Settings::GetInt("TeamType"), 0, 2));
+
+    MultiplayerDataController* online = MultiplayerDataController::Instance;
+    online->ExpectFullGameData();
+    const Promise<bool> refusal;
+    const auto answered = [refusal](bool joined) {
+        joined ? ItemMultipliersHandler::Load() : refusal.Resolve(true);
+    };
+    MultiplayerHandler::Instance->RejoinRoom(Settings::GetString("CloudRegion"),
+                                             Settings::GetString("CurrentRoom"), answered);
+    AWAIT(Until([refusal] { return refusal.GetTask().IsDone(); }, kRejoinPatienceSeconds));
+    if (online->IsRebuilding()) co_return;
+
+    ForgetActiveMatch();
+    ShowLoading(false);
+    MultiplayerDataController::ShowGameEnded();
+    online->Disconnect();
+    MultiplayerHandler::Instance->Disconnect();
+}
+
+}  // namespace orvane

@@ -1,0 +1,203 @@
+#pragma once
+
+#include <QMap>
+
+#include "multiplayer/OnlinePlayerData.h"
+#include "multiplayer/sync/MatchState.h"
+#include "multiplayer/sync/TurnLog.h"
+
+namespace orvane {
+
+class GameController;
+class MultiplayerHandler;
+class Player;
+
+/// Somebody whom a lobby has seated. The id is empty for a free seat and "BOT" for a chosen bot.
+struct LobbySeat {
+    QString userId;
+    ProfileInfo profile;
+};
+
+/// Owns an online or LAN match: its seats, the records that keep the devices in step, and the ways
+/// back in when one of them drops out. The transport is its sibling. See docs/multiplayer.md.
+class MultiplayerDataController : public Component {
+public:
+    using SeatsCallback = std::function<void(const OnlineSeats&)>;
+
+    static inline Ref<MultiplayerDataController> Instance;
+
+    /// The match being prepared or played involves other devices.
+    bool IsMultiplayer = false;
+    /// In server order, which every device shares; the match's first master comes first.
+    OnlineSeats OnlinePlayers;
+    OnlineSeats BotPlayers;
+    /// Told of every seat list that arrives. Wrap it in Guard.
+    SeatsCallback OnlinePlayersUpdateCallback;
+
+    /// The controller when the match is an online one, else null.
+    static MultiplayerDataController* IfOnline();
+    bool IsMaster() const;
+
+    // The room type (see RoomType) and its words for the player.
+    static QString GetCurrentRoomType() { return RoomType::Current().ToText(); }
+    static QString GetDefaultRoomType() { return "120"; }
+    /// A malformed one changes nothing.
+    static void SetRoomProperties(const QString& roomtype);
+    static QString GetGameType(const QString& roomtype = GetCurrentRoomType());
+    static QString GetTeamType(const QString& roomtype);
+    static QString GetGameMode(const QString& roomtype);
+
+    // Connecting and leaving.
+    void ConnectToServer(bool forcedReConnect);
+    /// `hostOrClient` is "Host" or "Client".
+    void ConnectToLAN(const QString& hostOrClient);
+    void Disconnect();
+    void HandleFriendInviteConfirmation(const Json& data);
+    void HandleHostClosedGame(const QString& userId);
+    /// Remembers the room, so that the menu can offer to rejoin it after a restart.
+    static void SaveCurrentRoomInfo();
+
+    // Seats (sync/Seats.cpp). The master seats everybody, bots in the gaps, and tells the room.
+    /// A random match, with the partner, if any, opposite.
+    void SendOnlinePlayerData(const QString& partnerId);
+    /// A private lobby, from its slots in their order.
+    void SendOnlinePlayerData(const QList<LobbySeat>& lobbySlots);
+    /// A public room, from its players by slot.
+    void SendOnlinePlayerData(const QMap<int, LobbySeat>& roomPlayers, int localSlot);
+    void GenerateBotOnlineData();
+    Json GetConvertedOnlineProfileData() const;
+    void ParseOnlineProfileData(const Json& data);
+    /// From a short profile with "I".
+    static std::optional<OnlinePlayerData> GetOnlinePlayerData(const Json& data);
+    static bool IsPlayerLocal(const OnlinePlayerData* seat);
+    /// The list fills a table of the current settings, and the local player is on it.
+    bool HasCompleteSeats() const;
+    void SetProfiles(SeatsCallback callback);
+    /// The local seat of server index 0.
+    int GetMasterIndex() const;
+    int GetServerIndex(int localSeat) const;
+
+    // Turns (sync/Turns.cpp), as the match calls them.
+    void StartGame();
+    /// False when another device has already played this turn for the local seat.
+    bool EnableTurn();
+    /// The match waits for a move. True when it is another device's, which is then replayed now or
+    /// when it arrives; false when this device must make it.
+    bool AskForDiscard();
+    bool CanSendCardOnServer(const Player* seat) const;
+    /// Every move of the match passes here first. False: it must not be made.
+    bool PlayCard(const QString& code);
+    /// A move is being made, and the match will ask for the next when it is done.
+    bool IsMoveRunning() const { return isGameParsing; }
+    /// The room has confirmed every move made here. No turn and no match ends before that.
+    bool IsSettled() const;
+    void EndMatch() { isOver_ = true; }
+    void ResetData();
+
+    void ReceiveDataFromServer(const Json& data);
+    void RequestedGameDataReceived(const Json& data);
+    void UserAskedForGameData(const QString& userId, const Json& data);
+
+    // Recovery (sync/Recovery.cpp, sync/TimeOuts.cpp).
+    /// The game scene is being loaded for a match that had already begun.
+    bool IsRebuilding() const { return rebuilding_.IsRunning(); }
+    /// This device is on its way back into a match, and needs its full state.
+    void ExpectFullGameData();
+    /// Tells the player, in the menu, that there is no match to go back to.
+    static void ShowGameEnded();
+    /// The turn timer of a seat that another device plays has run out.
+    void StartTimeOutWatch();
+
+    // Quick chat and the rematch (sync/Signals.cpp).
+    void SentChatEmoticon(int player, int id, bool isEmotiOrMessage);
+    void ReceiveChatEmoticon(const Json& data);
+    void AskForPlayAgain();
+
+protected:
+    void Awake() override { Instance = this; }
+    void Start() override;
+    void Update() override;
+
+private:
+    static MultiplayerHandler& Hub();
+    /// Logs something that a healthy match does not see.
+    static void LogAnomaly(const QString& text);
+    Routine HandleOnlineInviteConfirmation(Json data);
+    Routine Connect(bool forcedReConnect);
+
+    /// `guests` are the seats from 1 on.
+    void SeatAndSend(const QList<LobbySeat>& guests);
+    void SendSeatList();
+    void UpdateSeats(const OnlineSeats& received);
+    OnlineSeat FindSeat(const QString& userId) const;
+
+    TurnRecord CurrentRecord() const;
+    void GenerateGameDataAndSend();
+    void PlayDealersCard(const QString& code);
+    void ReceiveOwnData(const Json& data);
+    void ParseGameData();
+    void Deal(int seed);
+    bool CheckForCurrentTurnAndPlayCards();
+    void DisplayCard(const QString& code);
+    /// The next move of this turn that the room has agreed on and this device has not made.
+    std::optional<QString> NextMove() const;
+    /// A later turn has arrived, while a move of this one has not.
+    bool IsMoveMissing() const;
+    void AskForMissingGameData();
+
+    MatchState GetFullGameData() const;
+    bool CanGiveFullGameData() const;
+    Routine WaitForCardPlayAndSendFullDataToPlayer(QString player);
+    void AskForReconstruction();
+    void ReceiveFullGameData(const Json& data);
+    void Rebuild(const MatchState& state);
+    Routine ParseWholeGameData(MatchState state);
+    void ResumeTurn(const MatchState& state);
+    void UndoUnconfirmedMoves();
+    Routine WaitForFullGameData();
+    void StopWaitingForFullGameData();
+    void CarryOnAlone();
+    void OnPlayerJoinedOrLeft(const QString& userId, bool joined);
+    void OnMultiplayerDisconnected();
+    Routine ShowDisconnected(double delay);
+    void Reconnect();
+
+    Routine WaitForDeal();
+    Routine TimeOut();
+    void ChangeMaster(int& step);
+    void KeepMatchMoving();
+
+    void OnPlayAgainEvent(const Json& data);
+    static void ShowReadyStatus();
+
+    /// The running match, from its start until its data is reset.
+    Ref<GameController> table_;
+    bool isOver_ = false;
+    /// The highest message id sent or accepted.
+    int lastMessageId = 0;
+    TurnLog gameData;
+    /// The moves of this turn that this device has made, its own unconfirmed ones included.
+    QStringList playedCards;
+    int turnCounter = TurnRecord::kDealTurn;
+    /// A deal or a move is running; records are only stored meanwhile.
+    bool isGameParsing = false;
+    /// The turn whose latest record this device wrote; -2 when another did.
+    int localOverwritingTurn = -2;
+    /// The state at the latest move. Every device keeps it, since any may have to give it.
+    std::optional<MatchState> fullData;
+    /// The latest state that holds no move of this device's own making.
+    std::optional<MatchState> checkpoint_;
+    /// When each record that has not come back yet was sent, by its id.
+    QMap<int, double> unconfirmed_;
+    /// The move that the match is about to announce is a replay.
+    bool isReplaying_ = false;
+    /// Records may have been missed, so the match stands still until a full state arrives.
+    bool isOutOfTouch_ = false;
+    bool wantsFullData_ = false;
+    bool wasMaster_ = false;
+    double nextRequestAt_ = 0;
+    QStringList awaitingFullData_;
+    RoutineHandle rebuilding_, waitingForState_, waitingForDeal_, watch_, disconnectNotice_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QMap>
+
+#include "multiplayer/OnlinePlayerData.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Json.h"
+
+namespace orvane {
+
+/// The one live transport, and the hub through which every message between devices passes. A
+/// transport only moves envelopes and reports who comes and goes; this base builds the envelopes,
+/// checks those that arrive and raises their events. See docs/multiplayer.md.
+class MultiplayerHandler : public Component {
+public:
+    using JoinCallback = std::function<void(bool joined)>;
+    static constexpr int kOffline = 0, kOnline = 2;
+
+    static inline Ref<MultiplayerHandler> Instance;
+
+    // The events are static, so that they outlive a swap of transports. Where their data has an
+    // "I", the hub has set it to the sender.
+    static inline Event<const Json&> OnUserDetailsEvent;
+    static inline Event<const QString&, int> OnUserStatusEvent;
+    static inline Event<const Json&> OnUserInvitationResponseEvent;
+    static inline Event<const QString&> OnRandomRoomJoined;
+    static inline Event<const QString&, bool> OnPlayerJoinedOrLeft;
+    static inline Event<const Json&> OnProfileDataEvent;
+    static inline Event<const Json&> OnLoadSceneEvent;
+    static inline Event<const Json&> OnGameDataEvent;
+    /// A turn record of this device has come back, in its place among the room's messages.
+    static inline Event<const Json&> OnOwnGameDataEvent;
+    static inline Event<const Json&> OnFullGameDataEvent;
+    static inline Event<const Json&> OnReadyStatusEvent;
+    static inline Event<const Json&> OnSearchStartEvent;
+    static inline Event<const Json&> OnJoinRoomEvent;
+    static inline Event<const Json&> OnTeamFormedEvent;
+    static inline Event<const Json&> OnPlayAgainEvent;
+    static inline Event<const Json&> OnLiveChatEvent;
+    static inline Event<> OnMultiplayerDisconnected;
+
+    QString UserId;
+    /// Whose presence is followed.
+    QStringList UserFriendIds;
+    /// Presence by user id.
+    QMap<QString, int> Friends;
+    /// Everybody whose details have arrived, by user id.
+    QMap<QString, OnlinePlayerData> PlayersData;
+    /// Empty outside a room.
+    QString RoomName;
+    /// Who plays the bots and the seats that timed out; empty while that is not known.
+    QString MasterUserId;
+
+    /// The social id, else the account's, else the device's.
+    static QString PreferredUserId();
+
+    bool IsLan() const { return MultiplayerType() == "LAN"; }
+    /// Only members have a say in a room's match.
+    bool IsRoomMember(const QString& userId) const {
+        return userId == UserId || IsUserConnected(userId);
+    }
+
+    // What a transport implements.
+    virtual bool IsConnected() const { return false; }
+    virtual bool IsMaster() const { return MasterUserId == UserId; }
+    virtual QStringList PlayersInRoom() const { return {}; }
+    virtual QString MultiplayerType() const { return {}; }
+    virtual void ConnectToServer(bool /*forcedReConnect*/, const QString& /*region*/) {}
+    virtual void AddFriends(const QStringList& friends) { UserFriendIds = friends; }
+    virtual void RemoveFriends(QStringList friends);
+    virtual void SendPrivateMessage(const QString& /*userId*/, const Json& /*message*/) {}
+    /// With `checkForPlayersCount`, only when somebody else is in the room.
+    virtual void SendPublicMessage(const Json& /*message*/, bool /*checkForPlayersCount*/) {}
+    virtual void ForwardPublicMessageToOthersExceptSender(const QString& /*sender*/,
+                                                          const Json& /*message*/) {}
+    virtual void JoinRandomOrCreate(const QString& /*type*/) {}
+    virtual void JoinRandomTeamMatchOrCreate(const QString& /*partner*/, const QString& /*type*/) {}
+    virtual void AskPlayerToJoinMatch(const QString& /*player*/) {}
+    virtual bool EndSearchIfAllConnected() const { return false; }
+    /// True when this device is alone, and the match therefore an offline one.
+    virtual bool DisconnectIfSinglePlayerOrSendSceneLoadCommand() { return true; }
+    virtual void SendSceneLoadCommandToPlayer(const QString& /*playerId*/) {}
+    /// Leaves the room and stays reachable.
+    virtual void Disconnect() {}
+    virtual void DisconnectImmediately() {}
+    /// The callback may be empty, and may outlive its giver: wrap it in Guard.
+    virtual void JoinNewRoomAndLeaveOlder(const QString& /*room*/, JoinCallback /*callback*/) {}
+    virtual int GetPlayersCountInCurrentRoom() const { return 0; }
+    virtual QString GetCloudRegion() const { return {}; }
+    /// Succeeds only when somebody is still in the room.
+    virtual void RejoinRoom(const QString& /*region*/, const QString& /*roomName*/,
+                            JoinCallback /*callback*/) {}
+    virtual void LeaveCurrentRoom() {}
+    virtual void UserSlotConfirmed(const QString& /*userId*/) {}
+    virtual bool IsUserConnected(const QString& /*userId*/) const { return false; }
+
+    // Envelopes.
+    void RequstUser(const QString& userId, const char* kind, const Json& data);
+    void RespondUser(const QString& userId, const char* kind, const Json& data);
+    void PublishMessage(const char* kind, const Json& data, bool checkForPlayersCount);
+
+    // Friends and invitations.
+    void AskUserDetails(const QString& userId);
+    void SendUserDetailsToUser(const QString& userId);
+    void SendInviteToUser(const QString& userId);
+    void AcceptInvite(const QString& userId, const Json& invitation);
+    void RejectInvite(const QString& userId);
+    void SendInviteResponseConfirmation(const QString& userId);
+    void ShowInvitePopup(const Json& data);
+    void SendLiveMessage(const QString& player, const QString& text);
+
+    // Lobbies.
+    void SendReadyStatus(const QString& userId, bool isReady);
+    void SendSearchStartOrHostClosedCommand(const QString& player, bool isStartOrClose);
+    void SendOnlinePlayersProfiles(const Json& seatList);
+    void SendLoadSceneCommand(const Json& data);
+    void SendLoadSceneCommand(const QString& player, const Json& data);
+    void SendJoinRoomCommand(const Json& data);
+    void SendJoinRoomCommand(const QString& player, const Json& data);
+    void SendTeamFormedCommand();
+
+    // The match.
+    void SendGameData(const Json& record);
+    void SendGameData(const QString& player, const Json& record);
+    void SendFullGameData(const QString& player, const Json& state);
+    void RequestGameData(const QString& player, const Json& data);
+    void SendChatData(const Json& data);
+    void SendPlayAgainCommand();
+    void MakeMeMaster();
+
+    /// Takes whatever a transport received. What is malformed, or not the sender's to say, is
+    /// dropped.
+    void HandleMessage(const QString& sender, const Json& message);
+
+protected:
+    void Awake() override { Instance = this; }
+
+private:
+    void HandleRequest(const QString& sender, const QString& kind, const Json& data);
+    void HandleResponse(const QString& sender, const QString& kind, const Json& data);
+    void HandleRoomResponse(const QString& sender, const QString& kind, const Json& data);
+    void HandleBroadcast(const QString& sender, const QString& kind, const Json& data);
+    void HandleDetails(const QString& sender, const Json& details);
+
+    /// Hosts whose invitation this device accepted, and who have not confirmed it yet.
+    QStringList acceptedHosts_;
+};
+
+}  // namespace orvane

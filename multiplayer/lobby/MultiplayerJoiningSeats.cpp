@@ -1,0 +1,112 @@
+// Gathering the players of a search: the master's seating, and the making of teams.
+
+#include "foundation/popups/PopupUI.h"
+#include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/lobby/MultiplayerJoiningUI.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kExtraSecondsAsPartner = 10;
+
+}  // namespace
+
+void MultiplayerJoiningUI::OnPlayersUpdated(const OnlineSeats& seats) {
+    for (const OnlineSeat& seat : seats) {
+        ProfileDisplayUI* card = lineup->profiles[seat->localIndex];
+        // A bot only keeps the seat warm while somebody may still come.
+        const bool isTaken = !seat->isBot || isGameRoomJoined || isTableFull;
+        isTaken ? card->SetProfile(seat->profile) : card->SetWaitingProfile();
+    }
+}
+
+void MultiplayerJoiningUI::SeatPlayers() {
+    MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    // A device that became master along the way has not asked those who came before.
+    for (const QString& member : hub->PlayersInRoom()) {
+        if (member != hub->UserId && !hub->PlayersData.contains(member))
+            hub->AskUserDetails(member);
+    }
+    MultiplayerDataController::Instance->SendOnlinePlayerData(partnerId);
+    OnPlayersUpdated(MultiplayerDataController::Instance->OnlinePlayers);
+}
+
+void MultiplayerJoiningUI::OnPlayerJoinedOrLeft(const QString& userId, bool joined) {
+    if (!MultiplayerHandler::Instance->IsMaster() || (isSearchFinished && !isGameRoomJoined))
+        return;
+    if (joined) {
+        MultiplayerHandler::Instance->AskUserDetails(userId);
+    } else if (!isGameRoomJoined) {
+        SeatPlayers();
+    }
+}
+
+void MultiplayerJoiningUI::OnUserDetails(const Json& data) {
+    MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    const QString sender = JsonReader(data).Text("I");
+    // Friends send their details too, at any time.
+    if (!hub->IsMaster() || !hub->IsRoomMember(sender)) return;
+    SeatPlayers();
+    if (isSearchFinished) return;
+
+    if (hub->EndSearchIfAllConnected()) {
+        finishing_ = StartRoutine(FinishSearch());
+    } else if (GameRulesManager::TeamType != GameRulesManager::PlayerTeamType::Team2v2) {
+        return;
+    } else if (partnerId.isEmpty()) {
+        partnerId = sender;
+        hub->SendTeamFormedCommand();
+    } else if (!hub->IsRoomMember(partnerId) && hub->RoomName.startsWith("RandomTeamMaking")) {
+        // Two pairs have met. Once they are on their way, a further room would only scatter them.
+        hub->AskPlayerToJoinMatch(partnerId);
+    }
+}
+
+void MultiplayerJoiningUI::OnGameRoomJoined() {
+    isGameRoomJoined = true;
+    MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    if (hub->IsMaster() && hub->GetPlayersCountInCurrentRoom() > 1) SeatPlayers();
+}
+
+void MultiplayerJoiningUI::OnTeamFormedEvent(const Json&) {
+    if (isSearchFinished ||
+        GameRulesManager::TeamType != GameRulesManager::PlayerTeamType::Team2v2) {
+        return;
+    }
+    MultiplayerHandler::Instance->LeaveCurrentRoom();
+    if (partnerId.isEmpty()) {
+        waitTime += kExtraSecondsAsPartner;
+    } else {
+        MultiplayerHandler::Instance->JoinRandomTeamMatchOrCreate(
+            partnerId, MultiplayerDataController::GetCurrentRoomType());
+    }
+}
+
+void MultiplayerJoiningUI::OnJoinRoomEvent(const Json& data) {
+    MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    const QString room = JsonReader(data).Text("R");
+    if (isGameRoomJoined || room == hub->RoomName) return;
+    // Whoever is in the room before the master arrives causes no join event there.
+    hub->JoinNewRoomAndLeaveOlder(room, Guard(this, [hub](bool) {
+                                      if (!hub->IsMaster()) return;
+                                      for (const QString& member : hub->PlayersInRoom()) {
+                                          if (member != hub->UserId) hub->AskUserDetails(member);
+                                      }
+                                  }));
+    if (!partnerId.isEmpty()) hub->SendJoinRoomCommand(partnerId, data);
+}
+
+void MultiplayerJoiningUI::OnUserStatusUpdate(const QString& userId, int status) {
+    if (status == MultiplayerHandler::kOffline) OnHostClosedGame(userId);
+}
+
+void MultiplayerJoiningUI::OnHostClosedGame(const QString& userId) {
+    if (userId != partnerId) return;
+    partnerId.clear();
+    PopupUI::ShowUI(PopupType::PopupWithOneButton)
+        ->SetData("GAME CLOSED", "Host has closed the game.",
+                  [] { ScreenManager::Instance->RemoveAllScreen(); });
+}
+
+}  // namespace orvane

@@ -1,0 +1,172 @@
+// The search, from its start to the loading of the match.
+
+#include "multiplayer/lobby/MultiplayerJoiningUI.h"
+
+#include <cmath>
+
+#include "match/seats/GamePlayProfileHandler.h"
+#include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/MultiplayerHandler.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "profile/ProfileHandler.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kSecondsForLastDetails = 1, kSecondsShowingTable = 3;
+
+}  // namespace
+
+MultiplayerJoiningUI* MultiplayerJoiningUI::ShowUI() {
+    return InstantiateTemplate("Prefabs/UI/Multiplayer/MultiplayerJoining");
+}
+
+MultiplayerJoiningUI* MultiplayerJoiningUI::SetConfirmCallBack(Action callback) {
+    confirmCallback = std::move(callback);
+    return this;
+}
+
+void MultiplayerJoiningUI::Awake() {
+    using Self = MultiplayerJoiningUI;
+    MultiplayerHandler::OnUserDetailsEvent.Subscribe(this, &Self::OnUserDetails);
+    MultiplayerHandler::OnPlayerJoinedOrLeft.Subscribe(this, &Self::OnPlayerJoinedOrLeft);
+    MultiplayerHandler::OnLoadSceneEvent.Subscribe(this, &Self::OnLoadSceneCommand);
+    MultiplayerHandler::OnJoinRoomEvent.Subscribe(this, &Self::OnJoinRoomEvent);
+    MultiplayerHandler::OnTeamFormedEvent.Subscribe(this, &Self::OnTeamFormedEvent);
+
+    MultiplayerDataController* online = MultiplayerDataController::Instance;
+    online->OnlinePlayers.clear();
+    online->ResetData();
+    online->OnlinePlayersUpdateCallback = Guard(this, [this](const OnlineSeats& seats) {
+        if (!isSearchFinished) OnPlayersUpdated(seats);
+    });
+}
+
+void MultiplayerJoiningUI::Start() {
+    StackedUI::Start();
+    lineup->ShowCurrentRoomType();
+    lineup->profiles.first()->SetProfile(ProfileHandler::Instance->Profile);
+    for (ProfileDisplayUI* card : lineup->profiles) {
+        if (!card->Profile) card->SetWaitingProfile();
+    }
+}
+
+void MultiplayerJoiningUI::OnDestroy() {
+    if (onDestroyCallback) return Invoke(onDestroyCallback);
+    if (DonotDisconnectOnDestroy) return;
+    MultiplayerDataController::Instance->Disconnect();
+    if (!MultiplayerDataController::IfOnline()) MultiplayerHandler::Instance->Disconnect();
+}
+
+void MultiplayerJoiningUI::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    MultiplayerHandler::Instance->DisconnectImmediately();
+    StopAllRoutines();
+    onDestroyCallback = {};
+    Close();
+}
+
+void MultiplayerJoiningUI::JoinRandomRoom() {
+    MultiplayerHandler::Instance->JoinRandomOrCreate(
+        MultiplayerDataController::GetCurrentRoomType());
+    StartRoutine(WaitForPlayers(true));
+}
+
+void MultiplayerJoiningUI::StartHosting(const QString& partner,
+                                        const std::optional<ProfileInfo>& profile) {
+    SetPartner(partner, profile);
+    MultiplayerHandler::Instance->JoinRandomTeamMatchOrCreate(
+        partner, MultiplayerDataController::GetCurrentRoomType());
+    StartRoutine(WaitForPlayers(true));
+}
+
+void MultiplayerJoiningUI::JoinInvitedRoom(const QString& host,
+                                           const std::optional<ProfileInfo>& profile) {
+    SetPartner(host, profile);
+    StartRoutine(WaitForPlayers(false));
+    MultiplayerHandler::OnUserStatusEvent.Subscribe(this,
+                                                    &MultiplayerJoiningUI::OnUserStatusUpdate);
+}
+
+void MultiplayerJoiningUI::SetPartner(const QString& userId,
+                                      const std::optional<ProfileInfo>& profile) {
+    partnerId = userId;
+    lineup->profiles[RoomType::Current().SeatCount() / 2]->SetProfile(profile);
+}
+
+Routine MultiplayerJoiningUI::WaitForPlayers(bool finish) {
+    const double start = Time::Now(), extra = Random::Range(2.0, 15.0);
+    for (int step = 0; Time::Now() - start < waitTime; ++step) {
+        const double estimate = std::ceil(waitTime - (Time::Now() - start) + extra);
+        statusText = QString("Waiting for players (Est: %1s) ").arg(estimate) + WaitingDots(step);
+        AWAIT(Seconds(kSecondsPerWaitingDot));
+        if (isSearchFinished) co_return;
+    }
+    if (finish) finishing_ = StartRoutine(FinishSearch());
+}
+
+Routine MultiplayerJoiningUI::FinishSearch() {
+    isSearchFinished = true;
+    AWAIT(Seconds(kSecondsForLastDetails));
+    MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    bool& isMultiplayer = MultiplayerDataController::Instance->IsMultiplayer;
+    const bool isPair = GameRulesManager::TeamType == GameRulesManager::PlayerTeamType::Team2v2 &&
+                        !partnerId.isEmpty();
+    if (isPair) {
+        isMultiplayer = true;
+        if (hub->MasterUserId.isEmpty()) hub->MasterUserId = hub->UserId;
+        hub->SendSceneLoadCommandToPlayer(partnerId);
+    } else {
+        isMultiplayer = !hub->DisconnectIfSinglePlayerOrSendSceneLoadCommand();
+    }
+    if (!isMultiplayer) AWAIT(PlayAgainstBots());
+}
+
+Routine MultiplayerJoiningUI::PlayAgainstBots() {
+    MultiplayerHandler::OnLoadSceneEvent.Unsubscribe(this);
+    statusText = "All players joined.";
+    isTableFull = true;
+    lineup->ShowProfiles(GamePlayProfileHandler::GenerateGuestProfiles());
+    AWAIT(Seconds(kSecondsShowingTable));
+    LoadScene();
+}
+
+void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
+    Log::Info("Scene load command recieved");
+    MultiplayerDataController::Instance->IsMultiplayer = true;
+    MultiplayerHandler::OnLoadSceneEvent.Unsubscribe(this);
+    isSearchFinished = true;
+    // Another device's search ended first; this one must not end a second time.
+    finishing_.Stop();
+
+    const QString room = JsonReader(data).TextOr("R");
+    if (!room.isEmpty() && room != MultiplayerHandler::Instance->RoomName) {
+        MultiplayerHandler::Instance->JoinNewRoomAndLeaveOlder(
+            room, Guard(this, [this](bool) { OnGameRoomJoined(); }));
+    }
+    StartRoutine(WaitForPlayerData());
+}
+
+Routine MultiplayerJoiningUI::WaitForPlayerData() {
+    MultiplayerDataController* online = MultiplayerDataController::Instance;
+    AWAIT(Until([online] { return online->HasCompleteSeats(); }));
+    statusText = "ALL PLAYERS JOINED.";
+    isTableFull = true;
+    OnPlayersUpdated(online->OnlinePlayers);
+    online->OnlinePlayersUpdateCallback =
+        Guard(this, [this](const OnlineSeats& seats) { OnPlayersUpdated(seats); });
+    AWAIT(Seconds(kSecondsShowingTable));
+    LoadScene();
+}
+
+void MultiplayerJoiningUI::LoadScene() {
+    // "Close" was pressed, and the screen is fading.
+    if (!isEnabled()) return;
+    onDestroyCallback = confirmCallback;
+    Close();
+    if (MultiplayerDataController::IfOnline()) MultiplayerDataController::SaveCurrentRoomInfo();
+    // PENDING(CloudPublicRoomHandler): IsPlaying = false
+}
+
+}  // namespace orvane

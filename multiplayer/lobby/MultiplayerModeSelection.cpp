@@ -1,0 +1,66 @@
+#include "multiplayer/lobby/MultiplayerModeSelection.h"
+
+#include "foundation/popups/PopupUI.h"
+#include "match/ui/GameModeSelectionUI.h"
+#include "match/ui/PauseUI.h"
+#include "multiplayer/lobby/MultiplayerJoiningUI.h"
+#include "platform/device/Network.h"
+
+namespace orvane {
+
+MultiplayerModeSelection* MultiplayerModeSelection::ShowUI() {
+    return InstantiateTemplate("Prefabs/UI/Multiplayer/MultiplayerModeSelection");
+}
+
+MultiplayerModeSelection* MultiplayerModeSelection::SetConfirmCallBack(Action callback) {
+    confirmCallback = std::move(callback);
+    return this;
+}
+
+void MultiplayerModeSelection::Start() {
+    if (shouldAddToFade) StackedUI::Start();
+}
+
+void MultiplayerModeSelection::HandleModeAndDestroy(GameRulesManager::GameMode mode) {
+    shouldAddToFade = false;
+    OnButtonPressed(QStringList{"Quick", "Private", "Lan"}.value(static_cast<int>(mode)));
+    Destroy(this);
+}
+
+void MultiplayerModeSelection::OnButtonPressed(const QString& name) {
+    const bool needsNetwork = name == "Quick" || name == "Private" || name == "Public";
+    if (needsNetwork && !Network::IsReachable()) {
+        PopupUI::ShowUI(PopupType::PopupWithOneButton)
+            ->SetData("NO INTERNET",
+                      "Internet connection is not available. Please check your internet.");
+        return;
+    }
+    if (name == "Quick") OpenQuickMatch();
+
+    // PENDING(MultiplayerCustomRoomUI): "Private", and show its Route in the template
+
+    // PENDING(LocalMultiplayerModeSelection): "Lan", and show its Route in the template
+
+    // PENDING(MultiplayerPublicRoomsUI): "Public", and show its Route in the template
+
+    StackedUI::OnButtonPressed(name);
+}
+
+void MultiplayerModeSelection::OpenQuickMatch() const {
+    GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::AllType)
+        ->SetPlayCallback([confirm = confirmCallback] { FindQuickMatch(confirm); });
+}
+
+void MultiplayerModeSelection::FindQuickMatch(Action confirm) {
+    GameRulesManager::Mode = GameRulesManager::GameMode::Default;
+    PauseUI::AllowPause = false;
+    if (GameRulesManager::TeamType == GameRulesManager::PlayerTeamType::Team2v2) {
+        // PENDING(MultiplayerTeamUI): open it with `confirm` in place of this search without a
+        // partner
+        MultiplayerJoiningUI::ShowUI()->SetConfirmCallBack(confirm)->StartHosting({}, {});
+    } else {
+        MultiplayerJoiningUI::ShowUI()->SetConfirmCallBack(confirm)->JoinRandomRoom();
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,95 @@
+#include "multiplayer/lobby/PlayAgainUI.h"
+
+#include "foundation/analytics/AnalyticsController.h"
+#include "match/seats/GamePlayProfileHandler.h"
+#include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/MultiplayerHandler.h"
+#include "platform/engine/Scenes.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kSecondsBeforeRematch = 1;
+
+}  // namespace
+
+void PlayAgainUI::Start() {
+    StackedUI::Start();
+    StartRoutine(WaitForPlayers());
+    lineup->ShowCurrentRoomType();
+    lineup->ShowProfiles(GamePlayProfileHandler::Profiles);
+    MultiplayerHandler::OnLoadSceneEvent.Subscribe(this, &PlayAgainUI::LoadScene);
+    UpdateReadyStatus();
+}
+
+Routine PlayAgainUI::WaitForPlayers() {
+    for (int step = 0; isWaiting; ++step) {
+        statusText = "Waiting for players " + WaitingDots(step);
+        AWAIT(Seconds(kSecondsPerWaitingDot));
+    }
+    statusText = "ALL PLAYERS READY. STARTING THE GAME.";
+}
+
+void PlayAgainUI::UpdateReadyStatus() {
+    if (onDestroyAction) return;
+    bool haveAllVoted = true;
+    for (const OnlineSeat& seat : MultiplayerDataController::Instance->OnlinePlayers) {
+        if (seat->isBot && !seat->isTimedOut) continue;
+        lineup->chatBubbles[seat->localIndex]->setVisible(seat->hasAskedForPlayAgain);
+        haveAllVoted = haveAllVoted && seat->hasAskedForPlayAgain;
+        if (!seat->isConnected) return ShowPlayersLeft();
+    }
+    if (haveAllVoted && isWaiting) AllReady();
+}
+
+void PlayAgainUI::ShowPlayersLeft() {
+    if (playersLeft_) return;
+    playersLeft_ =
+        PopupUI::ShowUI(PopupType::PopupWithOneButton)
+            ->SetData("PLAYERS LEFT",
+                      "Some players have left the game so this game can not be continued.",
+                      Guard(this, [this] { OnClosePressed(); }));
+}
+
+void PlayAgainUI::AllReady() {
+    isWaiting = false;
+    for (QQuickItem* bubble : lineup->chatBubbles) bubble->setVisible(true);
+    MultiplayerDataController::Instance->ResetData();
+    if (MultiplayerHandler::Instance->IsMaster()) StartRoutine(SendLoadSceneCommand());
+}
+
+Routine PlayAgainUI::SendLoadSceneCommand() {
+    AWAIT(Seconds(kSecondsBeforeRematch));
+    MultiplayerHandler::Instance->SendLoadSceneCommand(Json::object());
+    // On a LAN nothing comes back to its sender.
+    if (MultiplayerHandler::Instance->IsLan()) LoadScene({});
+}
+
+void PlayAgainUI::LoadScene(const Json&) {
+    if (onDestroyAction) return;
+    // The master no longer waits for somebody whom this device still counts.
+    if (isWaiting) MultiplayerDataController::Instance->ResetData();
+    // PENDING(CloudPublicRoomHandler): when IsPlayingInsideRoom, in place of the next line: debit
+    // the EntryFee, ChangeRoomStatusToStarted, LogEvent("PublicRoomMatchPlayAgain")
+    MultiplayerDataController::SaveCurrentRoomInfo();
+    CloseThenLoad(Scenes::ActiveName(), "PlayAgainMultiPlayer_Started_");
+}
+
+void PlayAgainUI::OnButtonPressed(const QString& name) {
+    if (name == "Close") OnClosePressed();
+}
+
+void PlayAgainUI::OnClosePressed() {
+    MultiplayerDataController::Instance->Disconnect();
+    GamePlayProfileHandler::Reset();
+    CloseThenLoad("menu", "PlayAgainMultiPlayer_Canceled_");
+}
+
+void PlayAgainUI::CloseThenLoad(const QString& scene, const QString& outcome) {
+    StopAllRoutines();
+    onDestroyAction = [scene] { Scenes::Load(scene); };
+    Close();
+    AnalyticsController::LogEvent(outcome + GameRulesManager::GetName(GameRulesManager::Mode));
+}
+
+}  // namespace orvane

@@ -1,0 +1,220 @@
+// Getting a device back into its match: giving the full state, asking for it, rebuilding from it.
+
+#include "foundation/popups/PopupUI.h"
+#include "match/cards/CardDeck.h"
+#include "match/flow/GameController.h"
+#include "match/ui/PauseUI.h"
+#include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/MultiplayerHandler.h"
+#include "platform/engine/Scenes.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kSecondsBetweenStateRequests = 3;
+// When nobody answers, the others may be waiting too. One goes first, and then answers them.
+constexpr double kPatienceOfFirstMember = 10, kPatienceOfOtherMembers = 30;
+// Lets a player whose network stays down reach the pause menu and leave.
+constexpr double kSecondsBetweenDisconnectNotices = 3;
+
+Json FullStateRequest() { return {{"c", "-1"}}; }
+
+}  // namespace
+
+MatchState MultiplayerDataController::GetFullGameData() const {
+    return MatchState::Capture(CurrentRecord(), GetMasterIndex());
+}
+
+/// Only a state that takes in exactly what the room has agreed on lets another carry on from it.
+bool MultiplayerDataController::CanGiveFullGameData() const {
+    if (!fullData || !table_) return false;
+    return isOver_ ||
+           (IsSettled() && !NextMove() && !gameData.HasTurnAfter(std::max(turnCounter, 0)));
+}
+
+Routine MultiplayerDataController::WaitForCardPlayAndSendFullDataToPlayer(QString player) {
+    if (awaitingFullData_.contains(player)) co_return;
+    awaitingFullData_.append(player);
+    // The state shows every hand, so the player must still have a seat when it goes out.
+    const auto isSeated = [this, player] { return FindSeat(player) && Hub().IsRoomMember(player); };
+    AWAIT(Until([this, isSeated] { return !isSeated() || CanGiveFullGameData(); }));
+    awaitingFullData_.removeOne(player);
+    if (!isSeated()) co_return;
+
+    MatchState state = *fullData;
+    state.record.id = gameData.LastId() + 1;
+    SendSeatList();
+    Hub().SendFullGameData(player, state.ToJson(GetMasterIndex()));
+}
+
+void MultiplayerDataController::AskForReconstruction() {
+    wantsFullData_ = !IsMaster();
+    if (wantsFullData_) Hub().RequestGameData(Hub().MasterUserId, FullStateRequest());
+}
+
+void MultiplayerDataController::ExpectFullGameData() {
+    isOutOfTouch_ = wantsFullData_ = true;
+    unconfirmed_.clear();
+    gameData.ForgetHeard();
+    waitingForState_.Stop();
+    waitingForState_ = StartRoutine(WaitForFullGameData());
+}
+
+/// The master sends the state unasked to whoever joins. Failing that, any member can give it.
+Routine MultiplayerDataController::WaitForFullGameData() {
+    if (Hub().IsLan()) AskForReconstruction();
+    AWAIT(Until([] { return Hub().IsLan() || Hub().GetPlayersCountInCurrentRoom() > 0; }));
+    for (const double since = Time::Real();;) {
+        AWAIT(RealSeconds(kSecondsBetweenStateRequests));
+        QStringList others =
+            Hub().IsLan() ? QStringList{Hub().MasterUserId} : Hub().PlayersInRoom();
+        others.removeAll(Hub().UserId);
+        const bool isFirst = others.isEmpty() || Hub().UserId < std::ranges::min(others);
+        const double patience = isFirst ? kPatienceOfFirstMember : kPatienceOfOtherMembers;
+        if (table_ && (others.isEmpty() || Time::Real() - since > patience)) break;
+        for (const QString& member : others) Hub().RequestGameData(member, FullStateRequest());
+    }
+    CarryOnAlone();
+}
+
+void MultiplayerDataController::StopWaitingForFullGameData() {
+    if (std::exchange(isOutOfTouch_, false)) Time::Scale = 1;
+    wantsFullData_ = false;
+    waitingForState_.Stop();
+}
+
+void MultiplayerDataController::CarryOnAlone() {
+    Hub().MakeMeMaster();
+    StopWaitingForFullGameData();
+    if (checkpoint_ && !isOver_) Rebuild(*checkpoint_);
+}
+
+void MultiplayerDataController::ReceiveFullGameData(const Json& data) {
+    if (!wantsFullData_ || isOver_) return;
+    const auto state = MatchState::Parse(data);
+    if (!state || state->room.SeatCount() != OnlinePlayers.size()) return;
+    if (state->room.SeatCount() != RoomType::Current().SeatCount() || !HasCompleteSeats()) return;
+
+    StopWaitingForFullGameData();
+    TurnRecord last = state->record;
+    --last.id;
+    gameData.RestartFrom(last);
+    Rebuild(*state);
+}
+
+/// Another device was first with this turn, and played it differently.
+void MultiplayerDataController::UndoUnconfirmedMoves() {
+    LogAnomaly("Trying to overwrite existing data.");
+    Rebuild(*checkpoint_);
+}
+
+void MultiplayerDataController::Rebuild(const MatchState& state) {
+    for (const RoutineHandle& routine : {rebuilding_, waitingForDeal_, watch_}) routine.Stop();
+    if (table_) table_->StopTurnRoutines();
+    table_ = nullptr;
+    unconfirmed_.clear();
+    rebuilding_ = StartRoutine(ParseWholeGameData(state));
+}
+
+Routine MultiplayerDataController::ParseWholeGameData(MatchState state) {
+    checkpoint_ = fullData = state;
+    IsMultiplayer = true;
+    PauseUI::AllowPause = false;
+    state.room.Apply();
+    AWAIT(Scenes::Load(GameRulesManager::GameScene()));
+    AWAIT(NextFrame());
+    // The player may have chosen to leave in that very frame.
+    if (!GameController::Instance) co_return;
+
+    table_ = GameController::Instance;
+    lastMessageId = gameData.LastId();
+    turnCounter = TurnRecord::kDealTurn;
+    playedCards.clear();
+    for (const OnlineSeat& seat : OnlinePlayers) {
+        if (!seat->BelongsToPerson()) continue;
+        seat->CheckHumanConnectivity();
+        seat->isTimedOut = false;
+        seat->isBot = seat->isBot && !seat->isConnected;
+    }
+    if (state.IsDealt()) {
+        ResumeTurn(state);
+    } else {
+        Deal(state.record.seed);
+    }
+}
+
+/// The state's last move is yet to be made.
+void MultiplayerDataController::ResumeTurn(const MatchState& state) {
+    state.Restore(GetMasterIndex());
+    const QStringList& moves = state.record.moves;
+    if (state.record.turn == 0) {
+        // The dealer's discard comes from the deck, and so is in no hand.
+        isGameParsing = true;
+        table_->deck->SetCard(CardDeck::Instance->ParseCards(Json::array({moves.first()})).front());
+        table_->PlayCard(table_->deck);
+        return;
+    }
+    turnCounter = state.record.turn;
+    playedCards = moves.mid(0, std::max<qsizetype>(moves.size() - 1, 0));
+    Player* seat = table_->ActivePlayer();
+    // The master may be playing this turn already. The player is back from the next one.
+    if (seat->isLocal) seat->OnlinePlayerData->HandToMaster();
+    seat->ShowHideTurnIndicator(true);
+    seat->AskForDiscard();
+}
+
+void MultiplayerDataController::OnPlayerJoinedOrLeft(const QString& userId, bool joined) {
+    if (const OnlineSeat seat = FindSeat(userId)) {
+        seat->isConnected = joined;
+        // A turn that the master has taken over is the master's to finish.
+        const bool isBeingPlayed = table_ && table_->PlayerIndex == seat->localIndex && seat->isBot;
+        seat->isTimedOut = seat->isTimedOut || isBeingPlayed;
+        seat->isBot = isBeingPlayed;
+        ShowReadyStatus();
+    }
+    if (!GameController::Instance || !IsMultiplayer) return;
+    if (joined && IsMaster()) StartRoutine(WaitForCardPlayAndSendFullDataToPlayer(userId));
+    if (!joined && userId == Hub().UserId) Hub().DisconnectImmediately();
+}
+
+void MultiplayerDataController::OnMultiplayerDisconnected() {
+    const bool isInMatch = (GameController::Instance || IsRebuilding()) && IsMultiplayer;
+    if (!isInMatch || GameRulesManager::Mode == GameRulesManager::GameMode::LAN) return;
+    if (Hub().RoomName.isEmpty() || OnlinePlayers.isEmpty()) return;
+
+    const double delay = isOutOfTouch_ ? kSecondsBetweenDisconnectNotices : 0;
+    ExpectFullGameData();
+    disconnectNotice_.Stop();
+    disconnectNotice_ = StartRoutine(ShowDisconnected(delay));
+}
+
+Routine MultiplayerDataController::ShowDisconnected(double delay) {
+    AWAIT(RealSeconds(delay));
+    // A scene load would take the notice with it.
+    AWAIT(Until([this] { return !IsRebuilding(); }));
+    PopupUI::ShowUI(PopupType::PopupWithOneButton)
+        ->SetData("DISCONNECTED!",
+                  "You've been disconnected from the server. Please check your internet and Press "
+                  "OK to reconnect.",
+                  Guard(this, [this] { Reconnect(); }))
+        ->RemainAtTop();
+}
+
+void MultiplayerDataController::Reconnect() {
+    if (Hub().RoomName.isEmpty()) return;
+    // Whoever it was, the room may have chosen another since.
+    Hub().MasterUserId.clear();
+    Hub().JoinNewRoomAndLeaveOlder(Hub().RoomName, Guard(this, [this](bool joined) {
+                                       if (!joined) return OnMultiplayerDisconnected();
+                                       for (const OnlineSeat& seat : OnlinePlayers)
+                                           seat->CheckHumanConnectivity();
+                                       if (Hub().GetPlayersCountInCurrentRoom() == 1)
+                                           CarryOnAlone();
+                                       // A match that has ended needs no state, and one that has
+                                       // not begun asks by itself.
+                                       if (isOver_ || !fullData) StopWaitingForFullGameData();
+                                       ShowReadyStatus();
+                                   }));
+}
+
+}  // namespace orvane

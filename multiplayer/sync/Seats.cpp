@@ -1,0 +1,180 @@
+// Who sits where: the master's seating, and how every other device numbers it.
+
+#include "foundation/backend/ServerHandler.h"
+#include "match/seats/GamePlayProfileHandler.h"
+#include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/MultiplayerHandler.h"
+#include "platform/device/DeviceId.h"
+#include "profile/ProfileHandler.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kMostSeats = 4;
+
+QStringList UserIdsOf(const OnlineSeats& seats) {
+    QStringList ids;
+    for (const OnlineSeat& seat : seats) ids.append(seat->userId);
+    return ids;
+}
+
+/// Empty unless it is a sound list for two or four.
+OnlineSeats ReadSeatList(const Json& list) {
+    if (!list.is_array() || (list.size() != 2 && list.size() != kMostSeats)) return {};
+    OnlineSeats seats;
+    for (const Json& entry : list) {
+        auto seat = MultiplayerDataController::GetOnlinePlayerData(entry);
+        const auto isBot = json::AsBool(json::Field(entry, "B"));
+        if (!seat || !isBot) return {};
+        if (seat->BelongsToPerson() && UserIdsOf(seats).contains(seat->userId)) return {};
+        seat->isBot = *isBot;
+        seats.append(std::make_shared<OnlinePlayerData>(*seat));
+    }
+    return seats;
+}
+
+}  // namespace
+
+void MultiplayerDataController::GenerateBotOnlineData() {
+    for (int seat = static_cast<int>(BotPlayers.size()); seat < kMostSeats; ++seat) {
+        BotPlayers.append(std::make_shared<OnlinePlayerData>(
+            OnlinePlayerData{.localIndex = seat,
+                             .userId = "B" + QString::number(seat),
+                             .isBot = true,
+                             .profile = GamePlayProfileHandler::CreateGuestProfile()}));
+    }
+}
+
+void MultiplayerDataController::SeatAndSend(const QList<LobbySeat>& guests) {
+    GenerateBotOnlineData();
+    const QList<LobbySeat> everybody =
+        QList<LobbySeat>{{Hub().UserId, ProfileHandler::Instance->Profile}} + guests;
+    OnlinePlayers.clear();
+    for (const LobbySeat& guest : everybody) {
+        const int index = static_cast<int>(OnlinePlayers.size());
+        OnlinePlayerData seat{.localIndex = index,
+                              .userId = guest.userId,
+                              .isBot = guest.userId == "BOT",
+                              .profile = guest.profile};
+        if (index > 0 && guest.userId.isEmpty()) seat = *BotPlayers[index];
+        OnlinePlayers.append(std::make_shared<OnlinePlayerData>(seat));
+    }
+    SendSeatList();
+}
+
+void MultiplayerDataController::SendSeatList() {
+    Hub().SendOnlinePlayersProfiles(GetConvertedOnlineProfileData());
+}
+
+void MultiplayerDataController::SendOnlinePlayerData(const QString& partnerId) {
+    QList<LobbySeat> guests;
+    for (const QString& id : Hub().PlayersInRoom()) {
+        if (id == Hub().UserId || !Hub().PlayersData.contains(id)) continue;
+        guests.append({id, Hub().PlayersData[id].profile});
+    }
+    guests.resize(RoomType::Current().SeatCount() - 1);
+    if (guests.size() > 1) {
+        // The first to come sits opposite, unless that seat is a partner's.
+        guests.swapItemsAt(0, 1);
+        const auto partner = std::ranges::find(guests, partnerId, &LobbySeat::userId);
+        if (!partnerId.isEmpty() && partner != guests.end()) std::swap(*partner, guests[1]);
+    }
+    SeatAndSend(guests);
+}
+
+void MultiplayerDataController::SendOnlinePlayerData(const QList<LobbySeat>& lobbySlots) {
+    if (RoomType::Current().SeatCount() == 2) return SeatAndSend({lobbySlots.value(0)});
+    SeatAndSend({lobbySlots.value(1), lobbySlots.value(0), lobbySlots.value(2)});
+}
+
+void MultiplayerDataController::SendOnlinePlayerData(const QMap<int, LobbySeat>& roomPlayers,
+                                                     int localSlot) {
+    QList<LobbySeat> guests;
+    for (int seat = 1; seat < kMostSeats; ++seat) {
+        guests.append(roomPlayers.value((localSlot + seat) % kMostSeats));
+    }
+    SeatAndSend(guests);
+}
+
+Json MultiplayerDataController::GetConvertedOnlineProfileData() const {
+    Json list = Json::array();
+    for (const OnlineSeat& seat : OnlinePlayers) {
+        const Json profile = seat->profile.ToShortDictionary();
+        Json entry{{"I", seat->userId}};
+        for (const char* key : {"N", "F", "A", "f"}) entry[key] = profile[key];
+        entry["B"] = seat->isBot;
+        if (seat->userId == Hub().MasterUserId) entry["M"] = "1";
+        list.push_back(entry);
+    }
+    return list;
+}
+
+void MultiplayerDataController::ParseOnlineProfileData(const Json& data) {
+    const OnlineSeats received = ReadSeatList(data);
+    const int count = static_cast<int>(received.size());
+    const bool isKnownTable = UserIdsOf(received) == UserIdsOf(OnlinePlayers);
+    // Nobody changes seats once the cards are dealt.
+    if (count == 0 || (fullData && !isKnownTable)) return;
+
+    int own = 0;
+    for (int index = count - 1; index >= 0; --index) {
+        if (IsPlayerLocal(received[index].get())) own = index;
+        if (data[index].contains("M")) Hub().MasterUserId = received[index]->userId;
+    }
+    for (int index = 0; index < count; ++index) {
+        received[index]->localIndex = (index - own + count) % count;
+    }
+    if (isKnownTable) {
+        UpdateSeats(received);
+    } else {
+        OnlinePlayers = received;
+    }
+    Invoke(OnlinePlayersUpdateCallback, OnlinePlayers);
+}
+
+/// In place, so that votes, time-outs and absences outlast the list that greets a returning player.
+void MultiplayerDataController::UpdateSeats(const OnlineSeats& received) {
+    for (qsizetype index = 0; index < received.size(); ++index) {
+        OnlinePlayers[index]->profile = received[index]->profile;
+        OnlinePlayers[index]->localIndex = received[index]->localIndex;
+    }
+}
+
+std::optional<OnlinePlayerData> MultiplayerDataController::GetOnlinePlayerData(const Json& data) {
+    const QString userId = JsonReader(data).Text("I");
+    const auto profile = ProfileInfo::FromShortDictionary(data);
+    if (userId.isEmpty() || !profile) return std::nullopt;
+    return OnlinePlayerData{.localIndex = 0, .userId = userId, .profile = *profile};
+}
+
+bool MultiplayerDataController::IsPlayerLocal(const OnlinePlayerData* seat) {
+    const QStringList ownIds{Hub().UserId, ProfileHandler::Instance->Profile.fbId,
+                             ServerHandler::Instance->UserId(), DeviceId()};
+    return seat && !seat->userId.isEmpty() && ownIds.contains(seat->userId);
+}
+
+bool MultiplayerDataController::HasCompleteSeats() const {
+    const auto isLocal = [](const OnlineSeat& seat) { return IsPlayerLocal(seat.get()); };
+    return OnlinePlayers.size() == RoomType::Current().SeatCount() &&
+           std::ranges::any_of(OnlinePlayers, isLocal);
+}
+
+OnlineSeat MultiplayerDataController::FindSeat(const QString& userId) const {
+    return OnlinePlayers.value(UserIdsOf(OnlinePlayers).indexOf(userId));
+}
+
+void MultiplayerDataController::SetProfiles(SeatsCallback callback) {
+    OnlinePlayersUpdateCallback = std::move(callback);
+    if (!OnlinePlayers.isEmpty()) Invoke(OnlinePlayersUpdateCallback, OnlinePlayers);
+}
+
+int MultiplayerDataController::GetMasterIndex() const {
+    return IsMultiplayer && !OnlinePlayers.isEmpty() ? OnlinePlayers.first()->localIndex : 0;
+}
+
+int MultiplayerDataController::GetServerIndex(int localSeat) const {
+    const int seats = static_cast<int>(OnlinePlayers.size());
+    return seats == 0 ? 0 : (localSeat + seats - GetMasterIndex()) % seats;
+}
+
+}  // namespace orvane

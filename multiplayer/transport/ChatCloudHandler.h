@@ -1,0 +1,77 @@
+#pragma once
+
+#include "multiplayer/MultiplayerHandler.h"
+#include "platform/cloud/ChatClient.h"
+
+namespace orvane {
+
+/// Online play over the chat service: a room is a channel, and matchmaking tries numbered channels
+/// until one has a free seat. A join waits for the connection, and makes one if there is none.
+class ChatCloudHandler : public MultiplayerHandler, private ChatListener {
+public:
+    bool IsConnected() const override { return isConnected; }
+    QString MultiplayerType() const override { return "ChatCloud"; }
+    QString GetCloudRegion() const override;
+    void ConnectToServer(bool forcedReConnect, const QString& region) override;
+    void Disconnect() override;
+    void DisconnectImmediately() override;
+
+    void AddFriends(const QStringList& friends) override;
+    void RemoveFriends(QStringList friends) override;
+    void SendPrivateMessage(const QString& userId, const Json& message) override;
+    void SendPublicMessage(const Json& message, bool checkForPlayersCount) override;
+
+    // ChatCloudRooms.cpp
+    QStringList PlayersInRoom() const override;
+    int GetPlayersCountInCurrentRoom() const override { return int(PlayersInRoom().size()); }
+    bool IsUserConnected(const QString& userId) const override;
+    void JoinRandomOrCreate(const QString& type) override;
+    void JoinRandomTeamMatchOrCreate(const QString& partner, const QString& type) override;
+    void JoinNewRoomAndLeaveOlder(const QString& room, JoinCallback callback) override;
+    void RejoinRoom(const QString& region, const QString& roomName, JoinCallback callback) override;
+    void LeaveCurrentRoom() override;
+    void AskPlayerToJoinMatch(const QString& player) override;
+    bool EndSearchIfAllConnected() const override;
+    bool DisconnectIfSinglePlayerOrSendSceneLoadCommand() override;
+    void SendSceneLoadCommandToPlayer(const QString& playerId) override;
+
+    /// A name that no other room has, and that nobody can guess.
+    static QString NewRoomName();
+
+protected:
+    void Update() override;
+    void OnDestroy() override { DisconnectImmediately(); }
+
+private:
+    void DebugReturn(ChatDebugLevel level, const QString& text) override;
+    void OnDisconnected() override;
+    void OnConnected() override;
+    void OnChatStateChange(ChatState state) override;
+    void OnGetMessages(const QString& channelName, const QStringList& senders,
+                       const QList<Json>& messages) override;
+    void OnPrivateMessage(const QString& sender, const Json& message, const QString&) override;
+    void OnSubscribed(const QStringList& channels, const QList<bool>& results) override;
+    void OnUnsubscribed(const QStringList& channels) override;
+    void OnStatusUpdate(const QString& user, int status) override;
+    void OnUserSubscribed(const QString& channelName, const QString& user) override;
+    void OnUserUnsubscribed(const QString& channelName, const QString& user) override;
+
+    void ConnectAfterDisconnect() { ConnectToServer(true, {}); }
+    /// Runs the request now, or else once connected; it then replaces one that is still waiting.
+    void WhenConnected(Action request);
+    void ForgetRoom();
+    /// The callback replaces that of any subscription still under way.
+    void Subscribe(const QString& name, int mostSubscribers, JoinCallback callback);
+    void JoinFirstFreeChannel(const QString& prefix, int number, const QString& type, int seats);
+
+    std::unique_ptr<ChatClient> chatClient;
+    bool isConnected = false;
+    Action onConnectEvent;
+    JoinCallback onSubscribeEvent;
+    std::shared_ptr<const ChatChannel> channel;
+    bool wasConnectionStarted = false;
+    QString awaitedChannel_;
+    RoutineHandle reconnecting_;
+};
+
+}  // namespace orvane

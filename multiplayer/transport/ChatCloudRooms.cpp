@@ -1,0 +1,142 @@
+// Finding, joining and leaving rooms, and naming their master.
+
+#include <QUuid>
+
+#include "multiplayer/RoomType.h"
+#include "multiplayer/transport/ChatCloudHandler.h"
+#include "platform/engine/Log.h"
+
+namespace orvane {
+
+QString ChatCloudHandler::NewRoomName() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QStringList ChatCloudHandler::PlayersInRoom() const {
+    return channel ? channel->subscribers : QStringList();
+}
+
+bool ChatCloudHandler::IsUserConnected(const QString& userId) const {
+    return PlayersInRoom().contains(userId);
+}
+
+void ChatCloudHandler::Subscribe(const QString& name, int mostSubscribers, JoinCallback callback) {
+    awaitedChannel_ = name;
+    onSubscribeEvent = std::move(callback);
+    chatClient->Subscribe(name, mostSubscribers);
+}
+
+void ChatCloudHandler::OnSubscribed(const QStringList& channels, const QList<bool>& results) {
+    for (qsizetype i = 0; i < std::min(channels.size(), results.size()); ++i) {
+        if (channels[i] == awaitedChannel_) {
+            awaitedChannel_.clear();
+            channel = results[i] ? chatClient->Channel(channels[i]) : nullptr;
+            if (channel) RoomName = channel->name;
+            return Invoke(std::exchange(onSubscribeEvent, {}), channel != nullptr);
+        }
+        // Nobody wants this room any more, and a silent member would hold a seat in it.
+        if (results[i] && channels[i] != RoomName) chatClient->Unsubscribe({channels[i]});
+    }
+}
+
+void ChatCloudHandler::JoinRandomOrCreate(const QString& type) {
+    WhenConnected([this, type] {
+        JoinFirstFreeChannel("RandomMatchMaking_", 1, type, RoomType::Current().SeatCount());
+    });
+}
+
+void ChatCloudHandler::JoinRandomTeamMatchOrCreate(const QString& partner, const QString& type) {
+    const QString prefix = QString("RandomTeamMaking") + (partner.isEmpty() ? "_1_" : "_2_");
+    WhenConnected([this, prefix, type] { JoinFirstFreeChannel(prefix, 1, type, 2); });
+}
+
+void ChatCloudHandler::JoinFirstFreeChannel(const QString& prefix, int number, const QString& type,
+                                            int seats) {
+    Subscribe(prefix + QString::number(number) + '_' + type, seats, [=, this](bool joined) {
+        if (!joined) return JoinFirstFreeChannel(prefix, number + 1, type, seats);
+        MasterUserId = GetPlayersCountInCurrentRoom() == 1 ? UserId : QString();
+        OnRandomRoomJoined(RoomName);
+    });
+}
+
+void ChatCloudHandler::JoinNewRoomAndLeaveOlder(const QString& room, JoinCallback callback) {
+    WhenConnected([this, room, callback] {
+        Subscribe(room, RoomType::Current().SeatCount(), callback);
+        const QString older = std::exchange(RoomName, room);
+        if (!older.isEmpty() && older != room) chatClient->Unsubscribe({older});
+    });
+}
+
+void ChatCloudHandler::RejoinRoom(const QString& region, const QString& roomName,
+                                  JoinCallback callback) {
+    if (!region.isEmpty() && GetCloudRegion() != region) ConnectToServer(true, region);
+    WhenConnected([this, roomName, callback] {
+        // The limit counts only for a room that has ended, and is thus made anew.
+        Subscribe(roomName, 1, [this, callback](bool joined) {
+            Invoke(callback, joined && GetPlayersCountInCurrentRoom() > 1);
+        });
+    });
+}
+
+void ChatCloudHandler::ForgetRoom() {
+    RoomName.clear();
+    MasterUserId.clear();
+    channel.reset();
+    awaitedChannel_.clear();
+    onConnectEvent = {};
+}
+
+void ChatCloudHandler::LeaveCurrentRoom() {
+    ForgetRoom();
+    if (chatClient) chatClient->Unsubscribe(chatClient->PublicChannels());
+}
+
+void ChatCloudHandler::AskPlayerToJoinMatch(const QString& player) {
+    const Json room{{"R", NewRoomName()}};
+    SendJoinRoomCommand(room);
+    SendJoinRoomCommand(player, room);
+}
+
+bool ChatCloudHandler::EndSearchIfAllConnected() const {
+    return GetPlayersCountInCurrentRoom() == RoomType::Current().SeatCount();
+}
+
+bool ChatCloudHandler::DisconnectIfSinglePlayerOrSendSceneLoadCommand() {
+    if (GetPlayersCountInCurrentRoom() > 1) {
+        SendLoadSceneCommand({{"R", NewRoomName()}});
+        return false;
+    }
+    // Also without a room, since the search may still be waiting for the connection.
+    Disconnect();
+    return true;
+}
+
+void ChatCloudHandler::SendSceneLoadCommandToPlayer(const QString& playerId) {
+    const Json room{{"R", NewRoomName()}};
+    SendLoadSceneCommand(playerId, room);
+    SendLoadSceneCommand(room);
+}
+
+void ChatCloudHandler::OnUnsubscribed(const QStringList& channels) {
+    Log::Info("OnUnsubscribed: " + json::Dump(std::vector(channels.begin(), channels.end())));
+}
+
+void ChatCloudHandler::OnUserSubscribed(const QString& channelName, const QString& user) {
+    Log::Info("OnUserSubscribed: " + channelName + " user: " + user);
+    if (channelName == RoomName) OnPlayerJoinedOrLeft(user, true);
+}
+
+void ChatCloudHandler::OnUserUnsubscribed(const QString& channelName, const QString& user) {
+    Log::Info("OnUserUnsubscribed: " + channelName + " user: " + user);
+    if (channelName != RoomName) return;
+    // Whoever came as a search was ending has heard of no master, and is left behind without one.
+    const QStringList remaining = PlayersInRoom();
+    if ((user == MasterUserId || MasterUserId.isEmpty()) && !remaining.isEmpty()) {
+        // By code units, which every device compares alike whatever its language.
+        MasterUserId = *std::ranges::min_element(remaining);
+        Log::Info("Master is: " + MasterUserId);
+    }
+    OnPlayerJoinedOrLeft(user, false);
+}
+
+}  // namespace orvane

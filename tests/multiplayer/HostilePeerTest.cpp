@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/Online.h"
+#include "tests/support/ServerProcess.h"
+#include "tests/support/WireClient.h"
+
+namespace orvane::test {
+namespace {
+
+using Wire = wire::Json;
+
+/// A hand-made client of the chat service. Its id is the hash of its secret.
+class Peer {
+public:
+    Peer(const std::string& url, const char* secret, const char* id) : socket_(url) {
+        const Wire answer =
+            socket_.Call("chat.connect", {{"appId", "5d0c7a1e-93b4-4f28-8a6e-c21f07b9e4d3"},
+                                          {"appVersion", "1.0.5"},
+                                          {"region", "EU"},
+                                          {"userId", id},
+                                          {"deviceSecret", secret}});
+        EXPECT_EQ(answer["ok"], true) << answer;
+    }
+
+    /// Who is there.
+    Wire Join(const Wire& channel) {
+        return socket_.Call("chat.subscribe", {{"channel", room_ = channel}})["subscribers"];
+    }
+    void Publish(const Wire& message) {
+        socket_.Call("chat.publish", {{"channel", room_}, {"message", message}});
+    }
+    void Tell(const Wire& user, const Wire& message) {
+        socket_.Call("chat.private", {{"to", user}, {"message", message}});
+    }
+    /// The data of the latest envelope of that type and kind; null when none came.
+    Wire Heard(const std::string& type, const std::string& kind) {
+        for (Wire event : socket_.Events()) {
+            Wire& message = event["message"];
+            if (message.is_object())
+                heard_[message["T"].dump() + message["W"].dump()] = message["D"];
+        }
+        return heard_[Wire(type).dump() + Wire(kind).dump()];
+    }
+
+private:
+    wire::Socket socket_;
+    Wire room_, heard_;
+};
+
+Wire Envelope(const std::string& type, const std::string& kind, const Wire& data) {
+    return {{"T", type}, {"W", kind}, {"D", data}};
+}
+
+/// The value with each of its parts, in turn, replaced by something that does not belong there.
+std::vector<Wire> Mutations(const Wire& value) {
+    std::vector<Wire> all = {nullptr,       "x",           -7, "4", 1e300, "2147483647",
+                             Wire::array(), Wire::object()};
+    if (!value.is_structured()) return all;
+    for (const auto& [key, part] : value.items()) {
+        if (value.is_array() && key != "0") break;
+        for (const Wire& wrong : Mutations(part)) {
+            Wire& copy = all.emplace_back(value);
+            (value.is_array() ? copy[0] : copy[key]) = wrong;
+        }
+    }
+    return all;
+}
+
+/// Two honest players at a table of four, with a third seat that a hand-made client has taken.
+class HostilePeerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (Driver* device : party_.All()) SearchQuickMatch(*device, "Classic", "Players4");
+        players_ = insider_.Join("RandomMatchMaking_1_010");
+        players_.erase(2);
+        insider_.Tell(players_[0], Envelope("Q", "D", nullptr));
+        Await([&] { return insider_.Heard("R", "D"); });
+        profile_ = insider_.Heard("R", "D");
+        insider_.Tell(players_[0], Envelope("R", "D", profile_));
+        Await([&] { return insider_.Heard("G", "L"); });
+        insider_.Join(insider_.Heard("G", "L")["R"]);
+        WaitForDeal(party_.All());
+        // Until it is the turn of this client, which will not move.
+        PlayUntil(party_.All(), [&] {
+            return party_[0].State()["match"]["active"] == SeatOfInsider() &&
+                   AgreeOnTable(party_.All());
+        });
+        insider_.Tell(players_[0], Envelope("Q", "E", {{"c", "-1"}}));
+        Await([&] { return insider_.Heard("R", "F"); });
+    }
+
+    void Await(const std::function<Wire()>& message) {
+        WaitTogether(
+            party_.All(), [&] { return !message().is_null(); }, 30);
+    }
+
+    int SeatOfInsider() {
+        const Wire seats = insider_.Heard("G", "P");
+        const auto isInsider = [](const Wire& seat) { return seat["I"] == kInsiderId; };
+        return int(std::find_if(seats.begin(), seats.end(), isInsider) - seats.begin());
+    }
+
+    /// The draw that the silent seat could make now.
+    Wire NextRecord() {
+        Wire record = insider_.Heard("G", "E");
+        record["I"] = std::to_string(std::stoi(record["I"].get<std::string>()) + 1);
+        record["c"] = std::to_string(std::stoi(record["c"].get<std::string>()) + 1);
+        record["i"] = std::to_string(SeatOfInsider());
+        record["p"] = {"-2"};
+        return record;
+    }
+
+    /// A sound message of every kind.
+    std::vector<Wire> Repertoire() {
+        Wire offer = profile_;
+        offer.update({{"T", "010"}, {"R", "elsewhere"}});
+        const Wire none = Wire::object(), room = {{"R", "elsewhere"}};
+        return {Envelope("G", "E", NextRecord()),
+                Envelope("R", "E", NextRecord()),
+                Envelope("R", "F", insider_.Heard("R", "F")),
+                Envelope("G", "P", insider_.Heard("G", "P")),
+                Envelope("Q", "E", {{"c", "-1"}}),
+                Envelope("Q", "E", {{"c", "1"}}),
+                Envelope("G", "X", {{"P", "1"}, {"I", "1"}, {"T", "0"}}),
+                Envelope("R", "C", offer),
+                Envelope("R", "D", profile_),
+                Envelope("R", "L", room),
+                Envelope("R", "J", room),
+                Envelope("G", "Y", none),
+                Envelope("G", "M", none)};
+    }
+
+    static constexpr char kInsiderId[] = "fc0f3cbfeab02e29551ae9cf4b70fa93";
+    ServerProcess server_;
+    Party party_{server_.Url(), 2};
+    Peer insider_{server_.Url(), "the-secret-of-a-peer-inside-the-room", kInsiderId};
+    Wire players_, profile_;
+};
+
+TEST_F(HostilePeerTest, OneOutsideTheRoomCanNeitherReadNorChangeTheMatch) {
+    Peer outsider(server_.Url(), "the-secret-of-a-peer-outside-the-room",
+                  "5f1fd47b522bf7d350555636be980727");
+    const Json table = TableOf(party_[0]);
+    for (const Wire& message : Repertoire()) {
+        for (const Wire& player : players_) outsider.Tell(player, message);
+    }
+    AdvanceTogether(party_.All(), 3);
+    for (Driver* device : party_.All()) EXPECT_EQ(TableOf(*device), table);
+    EXPECT_TRUE(outsider.Heard("R", "F").is_null());
+    EXPECT_TRUE(outsider.Heard("R", "E").is_null());
+
+    // The master is still the master, and the same record counts when a member sends it.
+    const Wire record = NextRecord();
+    insider_.Tell(players_[1], Envelope("Q", "E", {{"c", "-1"}}));
+    AdvanceTogether(party_.All(), 0.5);
+    EXPECT_TRUE(insider_.Heard("G", "P")[0].contains("M"));
+    insider_.Publish(Envelope("G", "E", record));
+    AdvanceTogether(party_.All(), 1);
+    EXPECT_NE(TableOf(party_[0]), table);
+}
+
+TEST_F(HostilePeerTest, OneInsideTheRoomCrashesNobody) {
+    const std::vector<Wire> repertoire = Repertoire();
+    Wire impossible = NextRecord();
+    impossible["p"] = {"-4", "-4", "-4"};
+    insider_.Publish(Envelope("G", "E", impossible));
+    AdvanceTogether(party_.All(), 3);
+    EXPECT_EQ(TableOf(party_[0])["hands"][0].size(), 11u);
+
+    int sent = 0;
+    for (const Wire& sound : repertoire) {
+        for (const Wire& message : Mutations(sound)) {
+            if (sound["T"] == "G") {
+                insider_.Publish(message);
+            } else {
+                for (const Wire& player : players_) insider_.Tell(player, message);
+            }
+            if (++sent % 25 == 0) AdvanceTogether(party_.All(), 0.1);
+        }
+    }
+    AdvanceTogether(party_.All(), 30);
+    WaitTogether(party_.All(), [&] { return AgreeOnTable(party_.All()); });
+}
+
+}  // namespace
+}  // namespace orvane::test

@@ -1,0 +1,145 @@
+#include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/MultiplayerHandler.h"
+#include "platform/engine/Scenes.h"
+#include "profile/ProfileHandler.h"
+#include "tests/fixtures/GameTest.h"
+#include "tests/support/Match.h"
+
+namespace orvane::test {
+namespace {
+
+/// A transport that only notes what it is given.
+class RecordingTransport : public MultiplayerHandler {
+public:
+    QString MultiplayerType() const override { return type; }
+    QStringList PlayersInRoom() const override { return members; }
+    bool IsUserConnected(const QString& user) const override { return members.contains(user); }
+    void SendPrivateMessage(const QString&, const Json& message) override { sent = message; }
+    void SendPublicMessage(const Json& message, bool) override { sent = message; }
+    void ForwardPublicMessageToOthersExceptSender(const QString&, const Json& message) override {
+        relayed = message;
+    }
+
+    QString type = "Test";
+    QStringList members;
+    Json sent, relayed;
+};
+
+class HubTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        hub_ = AddComponent<RecordingTransport>(Stage::Persistent());
+        hub_->UserId = hub_->MasterUserId = "myself";
+        online_ = MultiplayerDataController::Instance;
+        profile_ = ProfileHandler::Instance->Profile;
+    }
+
+    void Receive(const QString& sender, const char* type, const char* kind, const Json& data) {
+        hub_->HandleMessage(sender, {{"T", type}, {"W", kind}, {"D", data}});
+    }
+    Json Offer() const {
+        Json offer = profile_.ToShortDictionary();
+        offer["T"] = "121";
+        return offer;
+    }
+    QString Seating() const {
+        QStringList ids;
+        for (const OnlineSeat& seat : online_->OnlinePlayers) {
+            ids.append(seat->userId + (seat->isBot ? "*" : ""));
+        }
+        return ids.join(' ');
+    }
+
+    RecordingTransport* hub_;
+    MultiplayerDataController* online_;
+    ProfileInfo profile_;
+};
+
+TEST_F(HubTest, SeatsEveryKindOfLobby) {
+    MultiplayerDataController::SetRoomProperties("020");
+    for (const char* id : {"first-", "second", "third-"}) Receive(id, "R", "D", Offer());
+    const std::tuple<QStringList, QString, QString> cases[] = {
+        {{"first-", "no-details"}, "", "myself B1* first- B3*"},
+        {{"first-", "myself", "second"}, "", "myself second first- B3*"},
+        {{"first-", "second", "third-"}, "absent", "myself second first- third-"},
+        {{"first-", "second", "third-"}, "third-", "myself second third- first-"}};
+    for (const auto& [members, partner, seating] : cases) {
+        hub_->members = members;
+        online_->SendOnlinePlayerData(partner);
+        EXPECT_EQ(Seating(), seating);
+    }
+
+    const QList<LobbySeat> lobby = {{"friend", profile_}, {"BOT", profile_}, {}};
+    online_->SendOnlinePlayerData(lobby);
+    EXPECT_EQ(Seating(), "myself BOT* friend B3*");
+    online_->SendOnlinePlayerData({{1, {"myself", profile_}}, {3, {"other-", profile_}}}, 1);
+    EXPECT_EQ(Seating(), "myself B1* other- B3*");
+    MultiplayerDataController::SetRoomProperties("000");
+    online_->SendOnlinePlayerData(lobby);
+    EXPECT_EQ(Seating(), "myself friend");
+}
+
+TEST_F(HubTest, NumbersAReceivedSeatListFromItsOwnSeat) {
+    MultiplayerDataController::SetRoomProperties("010");
+    hub_->UserId = hub_->MasterUserId = "master";
+    online_->SendOnlinePlayerData(QList<LobbySeat>{{"myself", profile_}});
+    const Json list = hub_->sent["D"];
+    online_->Disconnect();
+    hub_->UserId = "myself";
+    hub_->MasterUserId.clear();
+
+    Receive("master", "G", "P", list);
+    EXPECT_EQ(Seating(), "") << "the sender is not in the room";
+    hub_->members = {"master"};
+    Receive("master", "G", "P", list);
+    EXPECT_EQ(hub_->MasterUserId, "master");
+    EXPECT_EQ(online_->OnlinePlayers[2]->localIndex, 0);
+    EXPECT_EQ(online_->OnlinePlayers[0]->localIndex, 2);
+}
+
+TEST_F(HubTest, OnlyAnAcceptedHostTakesThePlayerOutOfAMatch) {
+    StartMatch(*this);
+    hub_->AcceptInvite("friend", Offer());
+    Receive("stranger", "R", "C", Offer());
+    Advance(0.5);
+    EXPECT_EQ(Scenes::ActiveName(), "game2");
+    Receive("friend", "R", "C", Offer());
+    Advance(0.05);
+    EXPECT_EQ(Scenes::ActiveName(), "menu");
+}
+
+TEST_F(HubTest, OnALanInvitationsAreAcceptedAndTheHostRelays) {
+    hub_->type = "LAN";
+    hub_->members = {"client"};
+    Receive("a-host", "Q", "I", Offer());
+    EXPECT_EQ(hub_->sent.dump(), R"({"T":"R","W":"I","D":{"T":"121","A":"A"}})");
+    Receive("myself", "G", "Y", Json::object());
+    Receive("stranger", "G", "Y", Json::object());
+    EXPECT_TRUE(hub_->relayed.is_null());
+    Receive("client", "G", "Y", Json::object());
+    EXPECT_EQ(hub_->relayed["W"], "Y");
+}
+
+TEST(TurnLogTest, TheFirstVersionOfATurnStandsAlsoAcrossARestart) {
+    using enum TurnLog::Verdict;
+    const auto record = [](int id, int turn, const QStringList& moves) {
+        return TurnRecord{.id = id, .dealer = 0, .turn = turn, .moves = moves};
+    };
+    TurnLog log;
+    EXPECT_EQ(log.Offer(record(7, 4, {"-2"})), Accepted);
+    EXPECT_EQ(log.Offer(record(7, 4, {"-4"})), Old);
+    EXPECT_EQ(log.Offer(record(8, 4, {"-4", "SA"})), Conflicting);
+    EXPECT_EQ(log.Offer(record(8, 4, {"-2", "C7"})), Accepted);
+    EXPECT_EQ(log.Offer(record(20, 4, {"-2", "-3"})), Conflicting);
+    EXPECT_EQ(log.Offer(record(10, 5, {"-4"})), Accepted);
+    EXPECT_EQ(log.Offer(record(11, 5, {"-4", "HK"})), Accepted);
+
+    // A state from the middle of turn 5 arrives after that turn's last record.
+    log.RestartFrom(record(10, 5, {"-4"}));
+    EXPECT_TRUE(log.Confirms(5, {"-4", "HK"}));
+    EXPECT_EQ(log.LastId(), 11);
+}
+
+}  // namespace
+}  // namespace orvane::test

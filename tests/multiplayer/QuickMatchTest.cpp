@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/FaultyLink.h"
+#include "tests/support/Online.h"
+#include "tests/support/ServerProcess.h"
+
+namespace orvane::test {
+namespace {
+
+class QuickMatchTest : public testing::Test {
+protected:
+    static auto Showing(std::string text) {
+        return [text](Driver& device) { return device.Shows(text); };
+    }
+
+    /// Plays until the pile has changed that often, and the devices agree again.
+    static void PlayTurns(Party& party, int turns) {
+        for (; turns > 0; --turns) {
+            const Json before = TableOf(party[0])["pile"];
+            PlayUntil(party.All(), [&] {
+                const Json pile = TableOf(party[0])["pile"];
+                return pile != before && pile.size() == 2 && AgreeOnTable(party.All());
+            });
+        }
+    }
+
+    static void AcceptRejoin(Device& device) {
+        device.Restart();
+        device.WaitForText("ACTIVE MATCH");
+        device.Press("Yes");
+    }
+
+    ServerProcess server_;
+};
+
+TEST_F(QuickMatchTest, TwoPlayAMatchAndARematchUntilOneLeaves) {
+    Party party(server_.Url(), 2);
+    party.StartQuickMatch();
+    PlayTurns(party, 3);
+    const size_t quiet = party[0].Look().texts.size();
+    party[1].Press("Chat");
+    const View panel = party[1].Look();
+    party[1].Tap(*std::ranges::find_if(
+        panel.controls, [](const std::string& name) { return name.starts_with("Message:"); }));
+    AdvanceTogether(party.All(), 0.3);
+    ASSERT_GT(party[0].Look().texts.size(), quiet) << "the quick chat arrives";
+    FinishMatch(party.All(), 1);
+    EXPECT_EQ(CountResults(party[0], "Lose"), 1);
+    EXPECT_EQ(CountResults(party[1], "Won"), 1);
+
+    for (Driver* device : party.All()) CollectRewards(*device);
+    party[1].Press("PlayAgain");
+    AdvanceTogether(party.All(), 3);
+    EXPECT_TRUE(party[1].Shows("Waiting for players ."));
+    EXPECT_TRUE(party[0].Shows("Play again?"));
+    party[0].Tap("PlayAgain");
+    party.WaitForEverybody(Showing("ALL PLAYERS READY. STARTING THE GAME."));
+    WaitForDeal(party.All());
+    PlayTurns(party, 2);
+    FinishMatch(party.All(), 0);
+    EXPECT_EQ(CountResults(party[0], "Won"), 1);
+
+    CollectRewards(party[1]);
+    party[1].Press("PlayAgain");
+    LeaveResults(party[0]);
+    party.WaitForEverybody([](Driver& d) { return d.Shows("PLAYERS LEFT") || d.CanTap("Gift"); });
+    party[1].Press("Yes");
+    party[1].WaitForScreen("MainMenuUI");
+}
+
+TEST_F(QuickMatchTest, BotsFillATableOfFourAndOutliveTheirMaster) {
+    Party party(server_.Url(), 2);
+    for (Driver* device : party.All()) SearchQuickMatch(*device, "Classic", "Players4");
+    AdvanceTogether(party.All(), 15);
+    EXPECT_TRUE(party.Everybody(Showing("Open seat")));
+    WaitForDeal(party.All());
+    const Json first = party[0].State()["match"]["hands"],
+               second = party[1].State()["match"]["hands"];
+    EXPECT_TRUE(std::ranges::is_permutation(first[2], second[0])) << "they sit opposite";
+    PlayTurns(party, 4);
+
+    party[0].Press("Pause");
+    party[0].Press("QuitGame");
+    party[0].Press("Yes");
+    party[0].WaitForScreen("MainMenuUI");
+    party[0].Quit();
+    FinishMatch(party.All(), 2);
+    EXPECT_EQ(CountResults(party[1], "Lose"), 1);
+}
+
+TEST_F(QuickMatchTest, FourStrangersFormTwoTeams) {
+    Party party(server_.Url(), 4);
+    party.StartQuickMatch("Jokers", "Team2v2");
+    FinishMatch(party.All(), 0);
+    int winners = 0;
+    for (Driver* device : party.All()) winners += CountResults(*device, "Won");
+    EXPECT_EQ(winners, 2);
+}
+
+TEST_F(QuickMatchTest, OtherRulesDoNotMeetAndPlayAgainstBots) {
+    Party party(server_.Url(), 2);
+    SearchQuickMatch(party[0], "Classic");
+    SearchQuickMatch(party[1], "Jokers");
+    party.WaitForEverybody(Showing("All players joined."), 25);
+    party[1].Kill();
+    WinMatch(party[0]);
+    LeaveResults(party[0]);
+
+    server_.Kill();
+    party[0].Advance(3);
+    party[0].Press("MultiPlayer");
+    party[0].Press("Quick");
+    EXPECT_TRUE(party[0].Shows("NO INTERNET"));
+}
+
+TEST_F(QuickMatchTest, ASearchThatHasFinishedDoesNotFinishAgain) {
+    Party party(server_.Url(), 2);
+    SearchQuickMatch(party[0]);
+    party[0].Advance(17.5);
+    SearchQuickMatch(party[1]);
+    // The first one's time runs out while it is alone in the match's room.
+    party[0].Advance(0.1);
+    party[1].Advance(0.1);
+    party[0].Advance(3.5);
+    EXPECT_TRUE(party[0].Shows("ALL PLAYERS JOINED."));
+    WaitForDeal(party.All());
+}
+
+TEST_F(QuickMatchTest, AClosedSearchLeavesNobodyBehindInItsRoom) {
+    Party party(server_.Url(), 2);
+    SearchQuickMatch(party[0]);
+    party[0].Press("Close");
+    SearchQuickMatch(party[1]);
+    AdvanceTogether(party.All(), 3);
+    EXPECT_TRUE(party[1].Shows("Waiting for players (Est: "));
+    party[0].Press("Quick");
+    ChooseMatch(party[0]);
+    WaitForDeal(party.All());
+}
+
+TEST_F(QuickMatchTest, RejoinsBetweenTheDealersDiscardAndTheFirstDraw) {
+    Party party(server_.Url(), 2);
+    party.StartQuickMatch();
+    const Json dealt = TableOf(party[0]);
+    party[1].Kill();
+    AcceptRejoin(party[1]);
+    WaitForDeal(party.All());
+    EXPECT_EQ(TableOf(party[1])["deck"], dealt["deck"]);
+    // The pile passes its cards under the deck, twins among them.
+    PlayTurns(party, 6);
+}
+
+TEST_F(QuickMatchTest, ARejoinFailsWhenNobodyAnswersOrNobodyIsLeft) {
+    Party party(server_.Url(), 2);
+    party.StartQuickMatch();
+    party[1].Kill();
+    AcceptRejoin(party[1]);
+    party[1].WaitForText("Game has ended. Please start new game.", 25);
+    party[1].WaitForControl("MultiPlayer");
+
+    party[0].Kill();
+    AcceptRejoin(party[0]);
+    party[0].WaitForText("Game has ended. Please start new game.", 2);
+    party[0].Restart();
+    party[0].ReachMenu();
+    EXPECT_FALSE(party[0].Shows("ACTIVE MATCH"));
+}
+
+TEST_F(QuickMatchTest, AMoveThatLosesTheRaceWithTheMasterIsTakenBack) {
+    FaultyLink link(server_.Url());
+    Party party({server_.Url(), link.Url()});
+    party.StartQuickMatch();
+    party[1].WaitForControl("Pile");
+    const std::string top = TableOf(party[1])["pile"][0];
+
+    // No bot would take the pile's card only to throw it back.
+    link.Hold(true, true);
+    party[1].Press("Pile");
+    party[1].Drag("Card:" + top, {{0, -200}, {0, -400}});
+    WaitTogether(
+        party.All(), [&] { return party[0].CanTap("Deck"); }, 30);
+    EXPECT_EQ(party[1].State()["match"]["active"], 0) << "an unconfirmed turn does not end";
+    EXPECT_FALSE(AgreeOnTable(party.All()));
+
+    link.Hold(false, false);
+    WaitTogether(party.All(), [&] { return AgreeOnTable(party.All()); });
+    PlayTurns(party, 1);
+    party[1].WaitForControl("Deck");
+}
+
+TEST_F(QuickMatchTest, TheMatchGoesOnAfterTheServerRestarts) {
+    Party party(server_.Url(), 2);
+    party.StartQuickMatch();
+    PlayTurns(party, 2);
+    server_.Restart();
+    party.WaitForEverybody(Showing("DISCONNECTED!"));
+    const Json table = TableOf(party[0]);
+    AdvanceTogether(party.All(), 25);
+    EXPECT_EQ(TableOf(party[0]), table) << "nobody plays on alone";
+    for (Driver* device : party.All()) device->Press("Yes");
+    WaitTogether(party.All(), [&] { return AgreeOnTable(party.All()); });
+    PlayTurns(party, 3);
+}
+
+}  // namespace
+}  // namespace orvane::test

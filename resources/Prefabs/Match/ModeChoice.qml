@@ -17,6 +17,8 @@ Toggle {
 
         Item {
             id: picture
+            y: 8
+            scale: 0.84
             width: parent.width
             height: parent.height - 130
         }

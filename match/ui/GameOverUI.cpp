@@ -130,8 +130,8 @@ void GameOverUI::PlayAgain() {
     // PENDING(CloudPublicRoomHandler): when IsPlayingInsideRoom, canPay =
     // Global::CanDebitCurrency(Coins, the room's EntryFee)
 
-    // PENDING(MultiplayerDataController): charge a location only when not IsMultiplayer
-    if (const MapLocation* location = MapHandler::PlayingLocation) {
+    const MapLocation* location = MapHandler::PlayingLocation;
+    if (location && !MultiplayerDataController::IfOnline()) {
         canPay = Global::DebitCurrency(Global::CurrencyType::Coins, location->EntryFee);
     }
     if (!canPay) {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Orvane
+import "../Match"
 
 GameOverUI {
     id: root

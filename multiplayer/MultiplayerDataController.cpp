@@ -4,6 +4,8 @@
 
 #include "foundation/backend/ServerHandler.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/lobby/MultiplayerCustomRoomUI.h"
+#include "multiplayer/lobby/MultiplayerInvitedUI.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Log.h"
@@ -84,7 +86,7 @@ void MultiplayerDataController::HandleFriendInviteConfirmation(const Json& data)
     if (!Hub().IsLan()) StartRoutine(HandleOnlineInviteConfirmation(data));
 }
 
-Routine MultiplayerDataController::HandleOnlineInviteConfirmation([[maybe_unused]] Json data) {
+Routine MultiplayerDataController::HandleOnlineInviteConfirmation(Json data) {
     // Also from a search, whose room would otherwise keep this device as a silent member.
     Hub().LeaveCurrentRoom();
     OnlinePlayers.clear();
@@ -97,14 +99,19 @@ Routine MultiplayerDataController::HandleOnlineInviteConfirmation([[maybe_unused
     if (MultiplayerJoiningUI::Instance) {
         MultiplayerJoiningUI::Instance->DonotDisconnectOnDestroy = true;
     }
-    // PENDING(MultiplayerInvitedUI): when it is open, GotInviteFromNewUser = data's "I"
+    if (MultiplayerCustomRoomUI::Instance) {
+        MultiplayerCustomRoomUI::Instance->DonotDisconnectOnDestroy = true;
+    }
+    if (MultiplayerInvitedUI::Instance) {
+        MultiplayerInvitedUI::Instance->GotInviteFromNewUser = JsonReader(data).Text("I");
+    }
     AWAIT(Scenes::Load("menu"));
     AWAIT(Seconds(0.1));
-    // PENDING(MultiplayerInvitedUI): ShowUI()->SetData(data)
+    MultiplayerInvitedUI::ShowUI()->SetData(data);
 }
 
-void MultiplayerDataController::HandleHostClosedGame([[maybe_unused]] const QString& userId) {
-    // PENDING(MultiplayerInvitedUI): when it is open, OnHostClosedGame(userId)
+void MultiplayerDataController::HandleHostClosedGame(const QString& userId) {
+    if (MultiplayerInvitedUI::Instance) MultiplayerInvitedUI::Instance->OnHostClosedGame(userId);
 }
 
 void MultiplayerDataController::SaveCurrentRoomInfo() {

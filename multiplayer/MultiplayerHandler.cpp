@@ -7,6 +7,7 @@
 #include "match/flow/GameRulesManager.h"
 #include "multiplayer/Envelope.h"
 #include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/friends/ui/FriendInvitationUI.h"
 #include "platform/device/DeviceId.h"
 #include "profile/ProfileHandler.h"
 
@@ -89,8 +90,8 @@ void MultiplayerHandler::SendInviteResponseConfirmation(const QString& userId) {
     RespondUser(userId, V_Confirm, data);
 }
 
-void MultiplayerHandler::ShowInvitePopup([[maybe_unused]] const Json& data) {
-    // PENDING(FriendInvitationUI): ShowUI()->SetData(data)
+void MultiplayerHandler::ShowInvitePopup(const Json& data) {
+    FriendInvitationUI::ShowUI()->SetData(data);
 }
 
 void MultiplayerHandler::SendLiveMessage(const QString& player, const QString& text) {

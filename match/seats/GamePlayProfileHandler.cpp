@@ -1,9 +1,8 @@
 #include "match/seats/GamePlayProfileHandler.h"
 
-#include "foundation/prefs/AppPrefs.h"
-#include "foundation/text/StringFormatMethods.h"
 #include "match/flow/GameController.h"
 #include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/friends/FriendsList.h"
 #include "platform/engine/Random.h"
 #include "profile/ProfileHandler.h"
 #include "profile/avatars/AvatarFrameHandler.h"
@@ -25,11 +24,6 @@ ProfileInfo InventProfile(const QString& name, Global::CurrencyType avatarKind) 
     const auto others = AvatarFrameHandler::Instance->GetAvatarFrames(true).size() - 1;
     profile.avatarFrame = kFirstDecoratedFrame + Random::Range(0, static_cast<int>(others));
     return profile;
-}
-
-QStringList StoredFriendIds() {
-    const Json list = json::Parse(AppPrefs::GetString("Friends")).value_or(Json::array());
-    return StringFormatMethods::GetStringListFromPrimitive(list);
 }
 
 }  // namespace
@@ -87,7 +81,7 @@ void GamePlayProfileHandler::SetProfiles(const OnlineSeats& onlinePlayers) {
 
 void GamePlayProfileHandler::SetFriendButtonStatus(int seat, const QString& userId) {
     QQuickItem* button = addFriendButtons.value(seat - 1);
-    const QStringList friends = StoredFriendIds();
+    const QStringList friends = FriendsList::Load();
     if (!button || friends.size() >= kFullFriendsList || friends.contains(userId)) return;
     offeredIds_[seat - 1] = userId;
     button->setVisible(true);
@@ -96,9 +90,7 @@ void GamePlayProfileHandler::SetFriendButtonStatus(int seat, const QString& user
 void GamePlayProfileHandler::OnAddFriendPressed(int index) {
     if (!offeredIds_.contains(index)) return;
     const QString userId = offeredIds_.take(index);
-    QStringList friends = StoredFriendIds();
-    if (!friends.contains(userId)) friends.append(userId);
-    AppPrefs::SetString("Friends", json::Dump(friends));
+    FriendsList::Add(userId);
 
     addFriendButtons[index]->setVisible(false);
     QQuickItem* message = addedFriendMessages[index];

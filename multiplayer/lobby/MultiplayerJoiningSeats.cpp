@@ -1,8 +1,8 @@
 // Gathering the players of a search: the master's seating, and the making of teams.
 
-#include "foundation/popups/PopupUI.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/lobby/HostClosedPopup.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
 
 namespace orvane {
@@ -104,9 +104,7 @@ void MultiplayerJoiningUI::OnUserStatusUpdate(const QString& userId, int status)
 void MultiplayerJoiningUI::OnHostClosedGame(const QString& userId) {
     if (userId != partnerId) return;
     partnerId.clear();
-    PopupUI::ShowUI(PopupType::PopupWithOneButton)
-        ->SetData("GAME CLOSED", "Host has closed the game.",
-                  [] { ScreenManager::Instance->RemoveAllScreen(); });
+    ShowHostClosedPopup();
 }
 
 }  // namespace orvane

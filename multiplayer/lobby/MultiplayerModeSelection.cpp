@@ -3,7 +3,10 @@
 #include "foundation/popups/PopupUI.h"
 #include "match/ui/GameModeSelectionUI.h"
 #include "match/ui/PauseUI.h"
+#include "multiplayer/lobby/MultiplayerCustomRoomCardPopup.h"
+#include "multiplayer/lobby/MultiplayerCustomRoomUI.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
+#include "multiplayer/lobby/MultiplayerTeamUI.h"
 #include "platform/device/Network.h"
 
 namespace orvane {
@@ -36,8 +39,7 @@ void MultiplayerModeSelection::OnButtonPressed(const QString& name) {
         return;
     }
     if (name == "Quick") OpenQuickMatch();
-
-    // PENDING(MultiplayerCustomRoomUI): "Private", and show its Route in the template
+    if (name == "Private") OpenPrivateRoom();
 
     // PENDING(LocalMultiplayerModeSelection): "Lan", and show its Route in the template
 
@@ -55,12 +57,23 @@ void MultiplayerModeSelection::FindQuickMatch(Action confirm) {
     GameRulesManager::Mode = GameRulesManager::GameMode::Default;
     PauseUI::AllowPause = false;
     if (GameRulesManager::TeamType == GameRulesManager::PlayerTeamType::Team2v2) {
-        // PENDING(MultiplayerTeamUI): open it with `confirm` in place of this search without a
-        // partner
-        MultiplayerJoiningUI::ShowUI()->SetConfirmCallBack(confirm)->StartHosting({}, {});
+        MultiplayerTeamUI::ShowUI()->SetConfirmCallBack(confirm);
     } else {
         MultiplayerJoiningUI::ShowUI()->SetConfirmCallBack(confirm)->JoinRandomRoom();
     }
+}
+
+void MultiplayerModeSelection::OpenPrivateRoom() const {
+    const Action host = [confirm = confirmCallback] { HostPrivateRoom(confirm); };
+    MultiplayerCustomRoomCardPopup::ShowUI()->SetOnSuccessCallback([host] {
+        GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::AllType)->SetPlayCallback(host);
+    });
+}
+
+MultiplayerCustomRoomUI* MultiplayerModeSelection::HostPrivateRoom(Action confirm) {
+    GameRulesManager::Mode = GameRulesManager::GameMode::Custom;
+    PauseUI::AllowPause = false;
+    return MultiplayerCustomRoomUI::ShowUI()->SetConfirmCallBack(std::move(confirm));
 }
 
 }  // namespace orvane

@@ -5,6 +5,8 @@
 
 namespace orvane {
 
+class MultiplayerCustomRoomUI;
+
 /// The ways to play with other people. A route may outlive the menu, so it takes what it needs
 /// along.
 class MultiplayerModeSelection : public STACKED_UI(MultiplayerModeSelection) {
@@ -24,12 +26,15 @@ public:
 
     /// Searches for a match of the chosen settings.
     static void FindQuickMatch(Action confirm);
+    /// Opens a private room of the chosen settings.
+    static MultiplayerCustomRoomUI* HostPrivateRoom(Action confirm);
 
 protected:
     void Start() override;
 
 private:
     void OpenQuickMatch() const;
+    void OpenPrivateRoom() const;
 
     bool shouldAddToFade = true;
 };

@@ -39,60 +39,17 @@ SeatLineupUI {
             NumberAnimation on phase { running: ripple.visible; from: 0; to: 1; duration: 1400; loops: Animation.Infinite }
         }
         ProfileAvatar { id: card; anchors.centerIn: parent; width: 190 }
-        Rectangle {
-            x: -width / 2
-            y: 122
-            width: 280
-            height: 60
-            radius: 30
-            color: Theme.groundBottom
-            border.width: 3
-            border.color: !root.teams ? Theme.line : seat.friendly ? Theme.teal.top : Theme.bad
-
-            Label {
-                anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                text: card.nameText || "Open seat"
-                color: card.nameText ? Theme.text : Theme.textDim
-                size: 32
-                fontSizeMode: Text.HorizontalFit
-                horizontalAlignment: Text.AlignHCenter
-            }
-        }
+        NamePlate { x: -width / 2; y: 122; name: card.nameText; teams: root.teams; friendly: seat.friendly }
         Bubble { id: bubble; x: -width / 2; y: -190; visible: false; text: "Let's play!" }
     }
 
-    Rectangle {
+    LobbyTable {
         id: table
 
         anchors.centerIn: parent
-        width: 720
         height: root.height - 360
-        radius: 330
-        border.width: 26
-        border.color: Theme.rail
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.feltEdge }
-            GradientStop { position: 0.5; color: Theme.felt }
-            GradientStop { position: 1; color: Theme.feltEdge }
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 64
-            radius: table.radius - 64
-            color: "transparent"
-            border.width: 3
-            border.color: Qt.alpha(Theme.accent, 0.3)
-        }
-        Column {
-            anchors.centerIn: parent
-            width: 400
-
-            Heading { width: parent.width; visible: root.vsObject; text: "VS"; size: 124; color: Theme.accent }
-            Heading { width: parent.width; text: root.gameType; size: root.vsObject ? Theme.fontLarge : Theme.fontTitle }
-        }
+        gameType: root.gameType
+        versus: root.vsObject
     }
 
     Seat { id: own; x: root.width / 2; y: table.y + table.height; friendly: true }

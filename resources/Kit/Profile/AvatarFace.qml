@@ -7,6 +7,7 @@ Item {
     id: root
 
     required property ProfileDisplayUI card
+    property bool showsLock: true
     readonly property alias frame: frame
 
     implicitWidth: 128
@@ -33,6 +34,6 @@ Item {
         border.color: root.card.frameBorder
     }
     FrameDisplay { id: frame; anchors.centerIn: parent; width: root.width / 0.76; visible: false }
-    LockMark { visible: root.card.lockIcon }
+    LockMark { visible: root.showsLock && root.card.lockIcon }
     Button { id: button; objectName: "Avatar"; anchors.fill: parent; visible: root.card.tappable }
 }

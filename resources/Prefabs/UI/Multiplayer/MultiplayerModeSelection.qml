@@ -51,7 +51,6 @@ MultiplayerModeSelection {
             }
             Route {
                 objectName: "Private"
-                visible: false  // PENDING(MultiplayerCustomRoomUI): show it
                 pictogram: "🤝"
                 title: "PRIVATE ROOM"
                 about: "Invite your friends to a table of your own."

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+namespace orvane {
+
+/// The user ids of the player's friends. They are kept on this device only, and never removed.
+class FriendsList {
+public:
+    /// Empty when the stored list is absent or malformed.
+    static QStringList Load();
+    /// A friend is stored once.
+    static void Add(const QString& userId);
+    /// Has the transport report the user's presence, besides everybody it follows already.
+    static void Follow(const QString& userId);
+};
+
+}  // namespace orvane

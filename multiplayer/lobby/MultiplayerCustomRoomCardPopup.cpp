@@ -1,0 +1,53 @@
+#include "multiplayer/lobby/MultiplayerCustomRoomCardPopup.h"
+
+#include "foundation/analytics/AnalyticsController.h"
+#include "foundation/popups/PopupUI.h"
+#include "progression/items/InventoryHandler.h"
+#include "progression/items/ui/ItemPurchaseUI.h"
+
+namespace orvane {
+
+MultiplayerCustomRoomCardPopup* MultiplayerCustomRoomCardPopup::ShowUI() {
+    return InstantiateTemplate("Prefabs/UI/Multiplayer/CustomRoomCardPopup");
+}
+
+MultiplayerCustomRoomCardPopup* MultiplayerCustomRoomCardPopup::SetOnSuccessCallback(
+    Action callback) {
+    onSuccessCallback = std::move(callback);
+    return this;
+}
+
+void MultiplayerCustomRoomCardPopup::SetRoomCard() {
+    const InventoryHandler* inventory = InventoryHandler::Instance;
+    roomCard->SetItem(inventory->GetItem(InventoryHandler::C_Room),
+                      inventory->GetItemCount(InventoryHandler::C_Room));
+}
+
+void MultiplayerCustomRoomCardPopup::OnButtonPressed(const QString& name) {
+    if (name == "Create") OnPurchasePressed();
+    if (name == "Close") OnClosePressed();
+}
+
+void MultiplayerCustomRoomCardPopup::OnPurchasePressed() {
+    if (InventoryHandler::Instance->GetItemCount(InventoryHandler::C_Room) > 0) {
+        Invoke(onSuccessCallback);
+        return DestroyImmediate(this);
+    }
+    PopupUI::ShowUI(PopupType::Popup)
+        ->SetData("NO ROOM CARD",
+                  "You don't have any <color=#E2CF71>Room Card</color> to create custom rooms. "
+                  "Would you like to buy it?",
+                  Guard(this, [this] { SellRoomCard(); }),
+                  Guard(this, [this] { OnClosePressed(); }));
+}
+
+void MultiplayerCustomRoomCardPopup::SellRoomCard() {
+    const Action showCount = Guard(this, [this] { SetRoomCard(); });
+    ItemPurchaseUI::ShowUI()->SetItemInfo(roomCard->Item, [item = roomCard->Item, showCount] {
+        InventoryHandler::Instance->PurchaseItem(item->id);
+        showCount();
+        AnalyticsController::LogEvent("ItemPurchased_" + item->EventName());
+    });
+}
+
+}  // namespace orvane

@@ -1,0 +1,13 @@
+import QtQuick
+import Orvane
+
+MultiplayerCustomRoomUI {
+    lobby: body
+    anchors.fill: parent
+
+    Page {
+        title: "PRIVATE ROOM"
+
+        HostLobby { id: body; anchors.fill: parent }
+    }
+}

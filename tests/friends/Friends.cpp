@@ -1,0 +1,63 @@
+#include "tests/friends/Friends.h"
+
+#include <QCryptographicHash>
+#include <fstream>
+
+namespace orvane::test {
+
+FriendsFixture::FriendsFixture(int people) : party_(server_.Url(), people) {
+    const std::array names{"Ann", "Bob", "Cyd", "Dee"};
+    for (size_t person = 0; person < party_.Size(); ++person) {
+        party_[person].Prepare({{"PRF", {{"N", names.at(person)}}}});
+    }
+}
+
+std::string FriendsFixture::UserIdOf(Device& guest) {
+    std::string secret;
+    std::ifstream(guest.DataDir().Path() / "device-secret") >> secret;
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(secret), QCryptographicHash::Sha256);
+    return hash.toHex().left(32).toStdString();
+}
+
+void FriendsFixture::Befriend(Device& device, const std::vector<Device*>& friends) {
+    Json ids = Json::array();
+    for (Device* other : friends) ids.push_back(UserIdOf(*other));
+    device.Prepare(Json::object(), {{"Friends", ids.dump()}});
+}
+
+void FriendsFixture::OpenPrivateRoom(Driver& host, const std::string& seating) {
+    for (const char* control : {"MultiPlayer", "Private", "Create"}) host.Press(control);
+    ChooseMatch(host, "Jokers", seating);
+}
+
+void FriendsFixture::Invite(Driver& host, Driver& guest, const std::string& slot) {
+    Await(host, NameOf(guest));
+    Press(host, slot);
+    Press(host, "Friend:" + NameOf(guest));
+    AwaitControl(guest, "Accept");
+}
+
+void FriendsFixture::Seat(Driver& host, Driver& guest, const std::string& slot) {
+    Invite(host, guest, slot);
+    Press(guest, "Accept");
+    Press(guest, "Ready");
+}
+
+void FriendsFixture::Press(Driver& device, const std::string& control) {
+    AwaitControl(device, control);
+    device.Tap(control);
+    AdvanceTogether(party_.All(), 0.6);
+}
+
+void FriendsFixture::Await(Driver& device, const std::string& text, double seconds) {
+    WaitTogether(
+        party_.All(), [&] { return device.Shows(text); }, seconds, "the text " + text);
+}
+
+void FriendsFixture::AwaitControl(Driver& device, const std::string& control) {
+    WaitTogether(
+        party_.All(), [&] { return device.CanTap(control); }, 10, "the control " + control);
+}
+
+}  // namespace orvane::test

@@ -1,7 +1,7 @@
 #include "foundation/menu/MainMenuUI.h"
 #include "match/flow/GameRulesManager.h"
 #include "match/ui/GameModeSelectionUI.h"
-#include "match/ui/PauseUI.h"
+#include "multiplayer/lobby/MultiplayerCustomRoomUI.h"
 #include "multiplayer/lobby/MultiplayerModeSelection.h"
 #include "progression/events/EventsHandler.h"
 #include "progression/events/ui/ChallengeUI.h"
@@ -11,12 +11,11 @@ namespace orvane {
 namespace {
 
 /// Two friends against two bots, in a private room that costs no room card.
-void GatherChallengeTeam([[maybe_unused]] const Action& start) {
-    GameRulesManager::Mode = GameRulesManager::GameMode::Custom;
-    PauseUI::AllowPause = false;
+void GatherChallengeTeam(const Action& start) {
     GameRulesManager::TeamType = GameRulesManager::PlayerTeamType::Team2v2;
-    // PENDING(MultiplayerCustomRoomUI): ShowUI(start), AddPermanentBotOpponents,
-    // DontConsumeRoomCard
+    MultiplayerModeSelection::HostPrivateRoom(start)
+        ->AddPermanentBotOpponents()
+        ->DontConsumeRoomCard();
 }
 
 }  // namespace

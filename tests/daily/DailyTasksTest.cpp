@@ -53,10 +53,14 @@ protected:
 
 TEST_F(DailyTasks, EachButtonLeadsToWhereItsTaskIsAdvanced) {
     const std::vector<std::pair<QStringList, std::string>> destinations{
-        {{"0a", "0b", "0c", "0d"}, "PopupUI"}, {{"2a", "2b", "2c", "2d", "2e"}, "EventsUI"},
-        {{"3a", "3c"}, "GameModeSelectionUI"}, {{"4a", "4b", "4c"}, "OptionsUI"},
+        {{"0a", "0b", "0c", "0d"}, "PopupUI"},
+        {{"2a", "2b", "2c", "2d", "2e"}, "EventsUI"},
+        {{"3a", "3c"}, "GameModeSelectionUI"},
+        {{"4a", "4b", "4c"}, "OptionsUI"},
         {{"5c", "5d"}, "SpinWheelUI"},
-        // PENDING(MultiplayerModeSelection): rows for 1a, 1c, 3b, 3d; for 1b; for 5a, 5b
+        {{"1a", "1c", "3b", "3d"}, "GameModeSelectionUI"},
+        {{"1b"}, "MultiplayerCustomRoomCardPopup"},
+        {{"5a", "5b"}, "MultiplayerModeSelection"},
     };
     for (const auto& [ids, screen] : destinations) {
         Assign(ids);

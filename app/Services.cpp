@@ -24,6 +24,7 @@
 #include "profile/accounts/CloudServerHandler.h"
 #include "profile/avatars/AvatarFrameHandler.h"
 #include "profile/avatars/ProfileAvatarHandler.h"
+#include "profile/leaderboards/CloudLeaderboardHandler.h"
 #include "progression/cosmetics/ChatMessageHandler.h"
 #include "progression/cosmetics/DeckBackHandler.h"
 #include "progression/cosmetics/EmoticonsHandler.h"
@@ -51,6 +52,7 @@ void CreateServices(QQuickItem* parent) {
     AddComponent<EmoticonsHandler>(parent);
     AddComponent<DeckBackHandler>(parent);
     AddComponent<ThemesHandler>(parent);
+    AddComponent<CloudLeaderboardHandler>(parent);
     AddComponent<EventsHandler>(parent);
     AddComponent<DailyTaskController>(parent);
     AddComponent<MapHandler>(parent);

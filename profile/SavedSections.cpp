@@ -3,6 +3,7 @@
 #include "foundation/wallet/StatsHandler.h"
 #include "profile/avatars/AvatarFrameHandler.h"
 #include "profile/avatars/ProfileAvatarHandler.h"
+#include "profile/leaderboards/CloudLeaderboardHandler.h"
 #include "progression/cosmetics/ChatMessageHandler.h"
 #include "progression/cosmetics/DeckBackHandler.h"
 #include "progression/cosmetics/EmoticonsHandler.h"
@@ -43,7 +44,8 @@ const std::vector<SavedSection>& SavedSections() {
 
         SectionOf<DeckBackHandler>("PDB", "DeckBacks"),
 
-        // PENDING(CloudLeaderboardHandler): "LDR", "LeaderboardData"
+        SectionOf<CloudLeaderboardHandler, &CloudLeaderboardHandler::GetLeaderboardData,
+                  &CloudLeaderboardHandler::SetLeaderboardData>("LDR", "LeaderboardData"),
 
         SectionOf<StatsHandler, &StatsHandler::GetData, &StatsHandler::SetData>("STS", "Stats"),
 

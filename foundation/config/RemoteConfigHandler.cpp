@@ -10,17 +10,17 @@
 #include "match/ui/GameModeSelectionUI.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/device/Desktop.h"
+#include "profile/leaderboards/CloudLeaderboardHandler.h"
 
 namespace orvane {
 namespace {
 
 RemoteConfig& RemoteValues() { return Cloud::Instance->config; }
 
-/// A key without a number leaves the setting as it was.
-void CopyRemoteNumber(const char* key, int& setting) {
-    if (const auto value = RemoteValues().GetInt64(key); value && std::in_range<int>(*value)) {
-        setting = static_cast<int>(*value);
-    }
+/// A key without a usable number leaves the setting as it was.
+void CopyRemoteNumber(const char* key, int& setting, int least = INT_MIN) {
+    const auto value = RemoteValues().GetInt64(key);
+    if (value && *value >= least && *value <= INT_MAX) setting = static_cast<int>(*value);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ Routine RemoteConfigHandler::FetchAndApply() {
 
 void RemoteConfigHandler::CopySettings() {
     const RemoteConfig& values = RemoteValues();
-    // PENDING(CloudLeaderboardHandler): CopyRemoteNumber("MaxLeaderboardPlayers", MaxPlayers)
+    CopyRemoteNumber("MaxLeaderboardPlayers", CloudLeaderboardHandler::MaxPlayers, 1);
     CopyRemoteNumber("DefaultGameMode", GameModeSelectionUI::DefaultGameMode);
     InAppReview::AllowReview = values.GetBool("AllowReview");
     // PENDING(CloudPublicRoomHandler): AllowPublicRoomCreationAds = values.GetBool(the same name)

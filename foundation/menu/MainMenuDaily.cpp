@@ -5,6 +5,7 @@
 #include "foundation/prefs/AppPrefs.h"
 #include "match/ui/RulesUI.h"
 #include "platform/device/Settings.h"
+#include "profile/leaderboards/CloudLeaderboardHandler.h"
 #include "progression/daily/DailyTaskController.h"
 #include "progression/daily/ui/DailyBonusUI.h"
 #include "progression/daily/ui/VipUI.h"
@@ -56,15 +57,14 @@ void MainMenuUI::CheckForDailyBonus() {
     } else if (IsFirstLaunch()) {
         OfferToLearn();
     } else {
-        // PENDING(CloudLeaderboardHandler): CheckForPrize
+        CloudLeaderboardHandler::Instance->CheckForPrize();
     }
     SetCountdowns();
 }
 
 void MainMenuUI::SetCountdowns() {
     dailyTimerLeft.Set(SecondsToNextGift());
-
-    // PENDING(CloudLeaderboardHandler): leaderboardTimerLeft
+    leaderboardTimerLeft.Set(CloudLeaderboardHandler::GetWeeklyLeaderboardTimeLeft());
 }
 
 }  // namespace orvane

@@ -6,13 +6,17 @@
 #include "foundation/menu/TitleBarUI.h"
 #include "foundation/news/NewsUpdateHandler.h"
 #include "foundation/options/OptionsUI.h"
+#include "foundation/popups/PopupUI.h"
 #include "foundation/screens/ScreenManager.h"
 #include "foundation/share/IntentShare.h"
 #include "foundation/sound/SoundController.h"
 #include "match/flow/GameController.h"
 #include "match/flow/GameRulesManager.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "platform/device/DeviceId.h"
+#include "platform/device/Network.h"
 #include "platform/device/Settings.h"
+#include "profile/leaderboards/ui/LeaderboardUI.h"
 #include "progression/daily/DailyTaskController.h"
 #include "progression/daily/ui/DailyBonusUI.h"
 #include "progression/daily/ui/DailyTasksUI.h"
@@ -30,6 +34,16 @@ void ShareInvitation() {
     DynamicLinkHandler::Instance->GenerateDynamicLink(userId, [](const QString& link) {
         Quellin::IntentShare::Share("Play @orvane with me " + link);
     });
+}
+
+void OpenLeaderboard() {
+    if (Network::IsReachable()) {
+        LeaderboardUI::ShowUI();
+    } else {
+        PopupUI::ShowUI(PopupType::PopupWithOneButton)
+            ->SetData("NO INTERNET",
+                      "Internet connection is not available. Please check your internet.");
+    }
 }
 
 }  // namespace
@@ -93,7 +107,7 @@ void MainMenuUI::OnButtonPressed(const QString& name) {
 
     // PENDING(PublicRoomJoinedUI): "PublicRoom"
 
-    // PENDING(LeaderboardUI): "Leaderboard"
+    if (name == "Leaderboard") OpenLeaderboard();
 
     if (name == "News") NewsUpdateHandler::Instance->ShowNewsForced();
 

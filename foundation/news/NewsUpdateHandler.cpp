@@ -10,6 +10,7 @@
 #include "profile/ProfileHandler.h"
 #include "profile/accounts/ui/RegistrationUI.h"
 #include "profile/avatars/ui/AvatarsUI.h"
+#include "profile/leaderboards/ui/LeaderboardUI.h"
 #include "progression/events/ui/EventsUI.h"
 
 namespace orvane {
@@ -87,7 +88,7 @@ void NewsUpdateHandler::HandleDeepLink(const NewsUpdateUnit& unit) {
         RegistrationUI::ShowUI();
     }
     if (screen == "moregames") MoreGamesUI::ShowUI();
-    // PENDING(LeaderboardUI): if (screen == "leaderboard") LeaderboardUI::ShowUI();
+    if (screen == "leaderboard") LeaderboardUI::ShowUI();
     if (screen == "options") OptionsUI::ShowUI();
 }
 

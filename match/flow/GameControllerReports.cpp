@@ -9,6 +9,7 @@
 #include "match/ui/GameOverUI.h"
 #include "match/ui/PauseUI.h"
 #include "multiplayer/MultiplayerDataController.h"
+#include "profile/leaderboards/CloudLeaderboardHandler.h"
 #include "progression/daily/DailyTaskController.h"
 #include "progression/events/EventsHandler.h"
 #include "progression/map/MapHandler.h"
@@ -68,8 +69,11 @@ void GameController::ReportWin() {
     [[maybe_unused]] const MatchKind kind;
     StartRoutine(PlayGameOverSoundsWithDelay(true, kCheerDelaySeconds));
     SoundController::PlaySoundWithSource("YouWin" + VoiceOver, "Voice");
-    if (MapHandler::PlayingLocation) MapHandler::PlayingLocation->AddWin();
-    // PENDING(CloudLeaderboardHandler): without a PlayingLocation, AddWin(kind.isEvent ? 1 : 0, 1)
+    if (MapHandler::PlayingLocation) {
+        MapHandler::PlayingLocation->AddWin();
+    } else {
+        CloudLeaderboardHandler::Instance->AddWin(kind.isEvent ? 1 : 0, 1);
+    }
     if (!kind.isEvent) StatsHandler::Instance->AddGameWon(kind.isSinglePlayer, kind.mode);
     DailyTaskController::Instance->GameWon(kind.isSinglePlayer, kind.mode, kind.isEvent,
                                            kind.withFriends);

@@ -1,6 +1,6 @@
 #include "profile/leaderboards/CloudLeaderboardHandler.h"
 
-#include "NEWSHEADER"
+#include "foundation/news/NewsUpdateHandler.h"
 #include "profile/ProfileHandler.h"
 
 namespace orvane {
@@ -55,7 +55,8 @@ Json CloudLeaderboardHandler::GetLeaderboardData(Json data) const {
     for (int group = 0; group < kBoardGroups; ++group) {
         for (const BoardPeriod period : kBoardPeriods) {
             const LeaderboardType type = BoardOf(group, period);
-            data[BoardInfoOf(type).sectionKey] = boards_[static_cast<int>(type)].GetLeaderboardData();
+            data[BoardInfoOf(type).sectionKey] =
+                boards_[static_cast<int>(type)].GetLeaderboardData();
         }
     }
     return data;

@@ -1,5 +1,5 @@
-// The rank rewards of finished periods. A period is settled in the same step that grants its reward,
-// so no save holds the one without the other.
+// The rank rewards of finished periods. A period is settled in the same step that grants its
+// reward, so no save holds the one without the other.
 
 #include "foundation/backend/ServerHandler.h"
 #include "platform/cloud/Cloud.h"

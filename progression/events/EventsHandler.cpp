@@ -4,6 +4,7 @@
 #include "foundation/text/StringFormatMethods.h"
 #include "foundation/wallet/StatsHandler.h"
 #include "platform/engine/Resources.h"
+#include "profile/leaderboards/CloudLeaderboardHandler.h"
 #include "progression/daily/DailyTaskController.h"
 #include "progression/rewards/RewardTable.h"
 
@@ -66,7 +67,8 @@ void EventsHandler::JoinChallengeInfo(const ChallengePtr& challenge) {
 
     StatsHandler::Instance->AddEventPlayed(challenge->Id);
     DailyTaskController::Instance->EventJoined(*challenge);
-    // PENDING(CloudLeaderboardHandler): AddWin(1, 0) enters the player on the events boards
+    // Joining alone enters the player on the events boards.
+    CloudLeaderboardHandler::Instance->AddWin(1, 0);
     AnalyticsController::LogEvent("ChallengeJoined_" + QString::number(challenge->Id));
 }
 

@@ -2,12 +2,13 @@
 
 #include "foundation/wallet/Global.h"
 #include "profile/avatars/AvatarFrameHandler.h"
+#include "profile/leaderboards/CloudLeaderboardHandler.h"
 #include "progression/map/ui/MapRewardPopup.h"
 
 namespace orvane {
 
 void MapLocation::AddWin() {
-    // PENDING(CloudLeaderboardHandler): AddWin(2, 1), one win on the map boards
+    CloudLeaderboardHandler::Instance->AddWin(2, 1);
     ++Wins;
 }
 

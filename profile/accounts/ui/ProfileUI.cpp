@@ -9,6 +9,7 @@
 #include "profile/accounts/ui/RegistrationUI.h"
 #include "profile/avatars/ui/AvatarFrameUI.h"
 #include "profile/avatars/ui/AvatarsUI.h"
+#include "profile/leaderboards/ui/AdminLeaderboardUI.h"
 
 namespace orvane {
 namespace {
@@ -89,7 +90,7 @@ void ProfileUI::OnButtonPressed(const QString& name) {
         AnalyticsController::LogEvent("StatsPressed");
     }
     if (name == "ProfileView") ShowSection(true);
-    // PENDING(AdminLeaderboardUI): "Admin"
+    if (name == "Admin") AdminLeaderboardUI::ShowUI();
     StackedUI::OnButtonPressed(name);
 }
 

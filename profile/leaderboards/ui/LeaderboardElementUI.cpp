@@ -5,6 +5,7 @@
 #include "foundation/clock/ServerDataTimeHandler.h"
 #include "profile/accounts/ui/RegistrationUI.h"
 #include "profile/leaderboards/CloudLeaderboardHandler.h"
+#include "progression/daily/ui/VipUI.h"
 
 namespace orvane {
 
@@ -31,7 +32,7 @@ void LeaderboardElementUI::Update() {
 
 void LeaderboardElementUI::OnButtonPressed(const QString& name) {
     if (name == "Register") RegistrationUI::ShowUI();
-    // PENDING(VipUI): "Vip" opens it
+    if (name == "Vip") VipUI::ShowUI();
 }
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include "foundation/ads/AdController.h"
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/prefs/AppPrefs.h"
+#include "profile/leaderboards/ui/LeaderboardUI.h"
 #include "progression/daily/DailyGift.h"
 
 namespace orvane {
@@ -27,7 +28,7 @@ void VipUI::CheckForDailyReward() {
 
 void VipUI::OnButtonPressed(const QString& name) {
     if (name == "Collect") OnCollectPressed();
-    // PENDING(LeaderboardUI): "Leaderboard": ShowUI
+    if (name == "Leaderboard") LeaderboardUI::ShowUI();
     StackedUI::OnButtonPressed(name);
 }
 

@@ -1,10 +1,8 @@
 import QtQuick
 import Orvane
-// This file has the name of its class, and would hide it.
-import Orvane as Game
 import "Boards"
 
-Game.LeaderboardRewardPopup {
+LeaderboardRewardPopup {
     id: root
 
     canvasGroup: frame.panel

@@ -13,7 +13,6 @@
 #include "match/flow/GameController.h"
 #include "match/flow/GameRulesManager.h"
 #include "multiplayer/MultiplayerHandler.h"
-#include "platform/device/DeviceId.h"
 #include "platform/device/Network.h"
 #include "platform/device/Settings.h"
 #include "profile/leaderboards/ui/LeaderboardUI.h"

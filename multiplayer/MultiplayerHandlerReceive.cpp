@@ -103,7 +103,8 @@ void MultiplayerHandler::HandleRoomResponse(const QString& sender, const QString
     // Before a match, a host leads a partner who is in no room yet.
     const bool mayLead = isMember || !GameController::Instance;
     if (kind == V_JoinRoom && mayLead && NamesRoom(data)) OnJoinRoomEvent(data);
-    if (kind == V_LoadScene && mayLead && HasNoBadRoom(data)) OnLoadSceneEvent(data);
+    if (kind == V_LoadScene && mayLead && HasNoBadRoom(data))
+        OnLoadSceneEvent(SignedBy(sender, data));
     if (kind == V_FullGameData && isMember) OnFullGameDataEvent(data);
     if (kind == V_GameData && isMember) {
         MultiplayerDataController::Instance->RequestedGameDataReceived(data);
@@ -124,7 +125,7 @@ void MultiplayerHandler::HandleBroadcast(const QString& sender, const QString& k
     if (kind == V_Profiles) {
         if (!isOwn) OnProfileDataEvent(data);
     } else if (kind == V_LoadScene) {
-        if (!MasterUserId.isEmpty() && HasNoBadRoom(data)) OnLoadSceneEvent(data);
+        if (!MasterUserId.isEmpty() && HasNoBadRoom(data)) OnLoadSceneEvent(SignedBy(sender, data));
     } else if (!data.is_object()) {
         return;
     } else if (kind == V_JoinRoom) {

@@ -1,5 +1,6 @@
 #include "multiplayer/lobby/MultiplayerCustomRoomUI.h"
 
+#include "multiplayer/lobby/LobbyEndings.h"
 #include "multiplayer/transport/ChatCloudHandler.h"
 #include "platform/engine/Log.h"
 #include "progression/items/InventoryHandler.h"
@@ -31,6 +32,8 @@ void MultiplayerCustomRoomUI::Start() {
     lobby->FollowRoom();
     MultiplayerHandler::OnLoadSceneEvent.Subscribe(this,
                                                    &MultiplayerCustomRoomUI::OnLoadSceneCommand);
+    // The guests have seen the host go, and the room is no more.
+    MultiplayerHandler::OnMultiplayerDisconnected.Subscribe(this, ShowLobbyDisconnectedPopup);
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
     hub->JoinNewRoomAndLeaveOlder(ChatCloudHandler::NewRoomName(),
                                   Guard(this, [hub](bool) { hub->MasterUserId = hub->UserId; }));

@@ -5,7 +5,7 @@
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/friends/FriendsList.h"
-#include "multiplayer/lobby/HostClosedPopup.h"
+#include "multiplayer/lobby/LobbyEndings.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
 #include "platform/engine/Log.h"
 #include "profile/ProfileHandler.h"
@@ -32,6 +32,7 @@ void MultiplayerInvitedUI::Awake() {
     MultiplayerHandler::OnUserStatusEvent.Subscribe(this, &Self::OnUserStatusUpdate);
     MultiplayerHandler::OnPlayerJoinedOrLeft.Subscribe(this, &Self::OnPlayerJoinedOrLeft);
     MultiplayerHandler::OnLoadSceneEvent.Subscribe(this, &Self::OnLoadSceneCommand);
+    MultiplayerHandler::OnMultiplayerDisconnected.Subscribe(this, &Self::OnDisconnected);
 
     MultiplayerDataController* online = MultiplayerDataController::Instance;
     online->OnlinePlayers.clear();
@@ -123,9 +124,13 @@ void MultiplayerInvitedUI::OnHostClosedGame(const QString& userId) {
     ShowHostClosedPopup();
 }
 
+/// The host has seen this player go, and has freed the seat.
+void MultiplayerInvitedUI::OnDisconnected() {
+    if (!isLoading && !std::exchange(inviterUserId, {}).isEmpty()) ShowLobbyDisconnectedPopup();
+}
+
 void MultiplayerInvitedUI::OnSearchStartEvent(const Json& data) {
-    const bool isOwnHost = JsonReader(data).Text("I") == inviterUserId;
-    if (!isOwnHost || mode_ != GameRulesManager::GameMode::Default || !isEnabled()) return;
+    if (!IsFromHost(data) || mode_ != GameRulesManager::GameMode::Default || !isEnabled()) return;
     GameRulesManager::IsPlayingWithFriend = true;
     // At once: the host may find opponents, and name their room, before this screen has faded.
     MultiplayerJoiningUI::ShowUI()
@@ -135,8 +140,8 @@ void MultiplayerInvitedUI::OnSearchStartEvent(const Json& data) {
     Close();
 }
 
-void MultiplayerInvitedUI::OnLoadSceneCommand(const Json&) {
-    if (mode_ == GameRulesManager::GameMode::Default || isLoading) return;
+void MultiplayerInvitedUI::OnLoadSceneCommand(const Json& data) {
+    if (!IsFromHost(data) || mode_ == GameRulesManager::GameMode::Default || isLoading) return;
     Log::Info("Scene load command recieved");
     isLoading = true;
     MultiplayerDataController::Instance->IsMultiplayer = true;

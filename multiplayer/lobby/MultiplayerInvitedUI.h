@@ -40,10 +40,12 @@ private:
     void OnPlayersUpdated(const OnlineSeats& seats);
     void OnUserStatusUpdate(const QString& userId, int presence);
     void OnPlayerJoinedOrLeft(const QString& userId, bool joined);
+    void OnDisconnected();
     void OnSearchStartEvent(const Json& data);
     void OnLoadSceneCommand(const Json& data);
     Routine WaitForPlayerData();
     void LoadScene();
+    bool IsFromHost(const Json& data) const { return JsonReader(data).Text("I") == inviterUserId; }
     ProfileDisplayUI* PartnerCard() const { return lineup->profiles[lineup->seatCount / 2]; }
 
     Action onDestroyCallback;

@@ -2,7 +2,7 @@
 
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
-#include "multiplayer/lobby/HostClosedPopup.h"
+#include "multiplayer/lobby/LobbyEndings.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
 
 namespace orvane {

@@ -31,6 +31,11 @@ void FriendsFixture::OpenPrivateRoom(Driver& host, const std::string& seating) {
     ChooseMatch(host, "Jokers", seating);
 }
 
+void FriendsFixture::OpenTeamLobby(Driver& host) {
+    for (const char* control : {"MultiPlayer", "Quick"}) host.Press(control);
+    ChooseMatch(host, "Jokers", "Team2v2");
+}
+
 void FriendsFixture::Invite(Driver& host, Driver& guest, const std::string& slot) {
     Await(host, NameOf(guest));
     Press(host, slot);

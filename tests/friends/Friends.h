@@ -19,7 +19,7 @@ protected:
 
     /// From the main menu.
     static void OpenPrivateRoom(Driver& host, const std::string& seating = "Players2");
-    static void OpenTeamLobby(Driver& host) { SearchQuickMatch(host, "Jokers", "Team2v2"); }
+    static void OpenTeamLobby(Driver& host);
 
     /// Ends with the invitation on the guest's screen.
     void Invite(Driver& host, Driver& guest, const std::string& slot = "Slot0");

@@ -99,7 +99,21 @@ TEST_F(Invitations, APrivateRoomTakesOneCardWhenItsMatchStarts) {
     EXPECT_EQ(CountResults(ann_, "Lose"), 1);
     EXPECT_EQ(CountResults(bob_, "Won"), 1);
     EXPECT_THAT(EventsFrom(ann_, "ItemConsumed_"), ElementsAre("ItemConsumed_RoomCard"));
-    EXPECT_EQ(Held(bob_, 'H'), 10);
+    EXPECT_THAT(EventsFrom(bob_, "ItemConsumed_"), testing::IsEmpty());
+}
+
+TEST_F(Invitations, ALostConnectionEndsTheRoomButNotTheFriendship) {
+    OpenPrivateRoom(ann_);
+    Seat(ann_, bob_);
+    server_.Restart();
+    for (Driver* device : party_.All()) {
+        Await(*device, "DISCONNECTED!");
+        Press(*device, "Yes");
+    }
+    AdvanceTogether(party_.All(), 5);
+    OpenTeamLobby(bob_);
+    Await(bob_, "Ann");
+    EXPECT_EQ(Held(ann_, 'H'), 10);
 }
 
 TEST_F(Invitations, AHostWithoutACardBuysOneAndPlaysTheSeatedBots) {

@@ -67,7 +67,7 @@ protected:
         ann_.WaitForScreen("ChallengeUI");
         ann_.Advance(1.5);
         EXPECT_EQ(ann_.Save()["EVT"]["ET"]["C"][0][challenge], Json::array({"1", "0"}));
-        EXPECT_EQ(Held(ann_, 'H'), 10);
+        EXPECT_THAT(EventsFrom(ann_, "ItemConsumed_"), testing::IsEmpty());
     }
 };
 

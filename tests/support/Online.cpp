@@ -39,6 +39,7 @@ void SearchQuickMatch(Driver& device, const std::string& mode, const std::string
     device.Press("MultiPlayer");
     device.Press("Quick");
     ChooseMatch(device, mode, seating);
+    if (seating == "Team2v2") device.Press("Start");
 }
 
 Json TableOf(Driver& device) {

@@ -29,6 +29,9 @@ void MultiplayerFriendFinder::Start() {
     using Self = MultiplayerFriendFinder;
     MultiplayerHandler::OnUserDetailsEvent.Subscribe(this, &Self::OnUserDetailsEvent);
     MultiplayerHandler::OnUserStatusEvent.Subscribe(this, &Self::OnUserStatusUpdate);
+    // Outside a match, a lost connection does not come back by itself.
+    MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    if (!hub->IsLan() && !hub->IsConnected()) hub->ConnectToServer(false, {});
     if (allowFB) {
         StartRoutine(FetchFriends(true));
     } else {

@@ -30,6 +30,7 @@ function(orvane_use_qt target)
     list(GET headers 0 header)
     target_link_libraries(${target} PUBLIC orvane_qt)
     target_precompile_headers(${target} REUSE_FROM ${header})
+    orvane_batch(${target})
     # Programs would otherwise get -fPIE, which the precompiled header was not built with.
     target_compile_options(${target} PRIVATE -fPIC)
 endfunction()

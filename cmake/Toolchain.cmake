@@ -9,9 +9,13 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 include_directories(${PROJECT_SOURCE_DIR})
 
-# Designated initialisers that leave fields at their defaults are the house style for options, and
-# g++ 12 sees overlapping copies in std::string that are not there (GCC bug 105329).
+# Designated initialisers that leave fields at their defaults are the house style for options. g++ 12
+# sees overlapping copies in std::string that are not there (GCC bug 105329), and in a batch it
+# takes a source file for a header and objects to the lambdas in its coroutines.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    add_compile_options(-Wno-subobject-linkage)
+endif()
 
 option(ORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(ORVANE_SANITIZE)
@@ -46,4 +50,19 @@ function(orvane_sources out)
     endforeach()
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
     set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# Most of a small file's cost is its headers, so a build from clean is several times quicker with the
+# files of a folder compiled as one. Their file-local names must therefore differ.
+option(ORVANE_BATCH "Compile the files of each folder together" ON)
+function(orvane_batch target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${ORVANE_BATCH} UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+        cmake_path(ABSOLUTE_PATH source)
+        cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE path)
+        cmake_path(GET path PARENT_PATH folder)
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
 endfunction()

@@ -34,6 +34,10 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
         CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        # CMake also names the header itself, by a path that the cache cannot make relative.
+        set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+    endif()
 endif()
 
 # Sets `out` to the C++ files in and below the given folders (default: the current one).
@@ -54,7 +58,7 @@ endfunction()
 
 # Most of a small file's cost is its headers, so a build from clean is several times quicker with the
 # files of a folder compiled as one. Their file-local names must therefore differ.
-option(ORVANE_BATCH "Compile the files of each folder together" ON)
+option(ORVANE_BATCH "Compile the files of each folder together" OFF)
 function(orvane_batch target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${ORVANE_BATCH} UNITY_BUILD_MODE GROUP)
     get_target_property(sources ${target} SOURCES)

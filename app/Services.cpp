@@ -18,6 +18,7 @@
 #include "foundation/wallet/StatsHandler.h"
 #include "foundation/xmlconfig/XmlHandler.h"
 #include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/livechat/LiveChatHandler.h"
 #include "multiplayer/transport/ChatCloudHandler.h"
 #include "platform/engine/Loop.h"
 #include "profile/ProfileHandler.h"
@@ -78,6 +79,7 @@ void CreateServices(QQuickItem* parent) {
     // Multiplayer.
     AddComponent<ChatCloudHandler>(parent);
     AddComponent<MultiplayerDataController>(parent);
+    LiveChatHandler::Create();
 }
 
 }  // namespace orvane

@@ -13,6 +13,7 @@
 #include "match/flow/GameController.h"
 #include "match/flow/GameRulesManager.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/livechat/LiveChatHandler.h"
 #include "platform/device/Network.h"
 #include "platform/device/Settings.h"
 #include "profile/leaderboards/ui/LeaderboardUI.h"
@@ -73,7 +74,7 @@ void MainMenuUI::Start() {
 
     RemoteConfigHandler::Instance->Fetch();
 
-    // PENDING(LiveChatHandler): activate its object
+    if (LiveChatHandler::Instance) LiveChatHandler::Instance->SetActive(true);
 
     GameRulesManager::IsPlayingWithFriend = false;
 

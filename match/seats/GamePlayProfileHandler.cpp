@@ -2,7 +2,9 @@
 
 #include "match/flow/GameController.h"
 #include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/friends/FriendsList.h"
+#include "multiplayer/livechat/LiveChatHandler.h"
 #include "platform/engine/Random.h"
 #include "profile/ProfileHandler.h"
 #include "profile/avatars/AvatarFrameHandler.h"
@@ -96,7 +98,8 @@ void GamePlayProfileHandler::OnAddFriendPressed(int index) {
     QQuickItem* message = addedFriendMessages[index];
     message->setVisible(true);
     After(Seconds(kFriendAddedSeconds), [message] { message->setVisible(false); });
-    // PENDING(LiveChatHandler): when it exists, OnUserStatusUpdate(userId, 2)
+    if (LiveChatHandler* chat = LiveChatHandler::Instance)
+        chat->OnUserStatusUpdate(userId, MultiplayerHandler::kOnline);
 }
 
 }  // namespace orvane

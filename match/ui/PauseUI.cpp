@@ -7,6 +7,7 @@
 #include "match/seats/GamePlayProfileHandler.h"
 #include "match/ui/RulesUI.h"
 #include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/livechat/LiveChatHandler.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Scenes.h"
 #include "progression/events/EventsHandler.h"
@@ -42,7 +43,8 @@ void PauseUI::QuitGame() {
     ItemMultipliersHandler::Reset();
     AdController::Instance->ShowInterstitial("default");
     Scenes::Load("menu");
-    // PENDING(LiveChatHandler): HandleChatBlockingTemporaryForUser(none, false)
+    if (LiveChatHandler* chat = LiveChatHandler::Instance)
+        chat->HandleChatBlockingTemporaryForUser({}, false);
     const QString prefix = EventsHandler::IsPlaying ? "E_" : "";
     AnalyticsController::LogEvent(prefix + "QuitGame_" +
                                   GameRulesManager::GetName(GameRulesManager::Mode));

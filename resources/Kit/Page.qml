@@ -7,7 +7,7 @@ PointerArea {
     id: root
 
     default property alias content: body.data
-    // Items that go left of the title, such as a second button.
+    // Items that go left of the title, in place of the live chat's button.
     property alias leading: corner.data
     property string title
     property bool closable: true
@@ -32,6 +32,11 @@ PointerArea {
         height: 168
 
         Row { id: corner; anchors.verticalCenter: parent.verticalCenter }
+        LiveChatButton {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: corner.children.length === 0
+            needsPlayers: true
+        }
         Heading { anchors.centerIn: parent; width: parent.width - 250; text: root.title }
         RoundButton {
             objectName: "Close"

@@ -8,6 +8,8 @@ InputField {
     property bool secret
     property alias maximumLength: input.maximumLength
     property alias inputMethodHints: input.inputMethodHints
+    property alias wrapMode: input.wrapMode
+    readonly property alias textHeight: input.contentHeight
 
     editor: input
     implicitWidth: 720

@@ -7,6 +7,7 @@ Item {
     id: root
 
     required property ProfileDisplayUI card
+    // Off where the card draws its lock status in another way.
     property bool showsLock: true
     readonly property alias frame: frame
 

@@ -108,6 +108,13 @@ GameController {
             color: Theme.well
             icon: "Pause"
         }
+        LiveChatButton {
+            x: hud.width - width - Theme.margin
+            y: Theme.margin
+            width: 112
+            visible: table.visible
+            color: Theme.well
+        }
         RoundButton {
             id: chat
 

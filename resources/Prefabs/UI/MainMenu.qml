@@ -22,6 +22,8 @@ MainMenuUI {
             scale: hub.slack < 0 ? 0.9 : 1
         }
 
+        LiveChatButton { x: Theme.margin; y: Theme.titleBarHeight + 36; captioned: true }
+
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: tiles.top

@@ -1,0 +1,163 @@
+#include "multiplayer/livechat/LiveChatHandler.h"
+
+#include "foundation/analytics/AnalyticsController.h"
+#include "foundation/prefs/AppPrefs.h"
+#include "foundation/sound/SoundController.h"
+#include "foundation/text/StringFormatMethods.h"
+#include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/friends/FriendsList.h"
+#include "multiplayer/livechat/ui/LiveChatPopup.h"
+#include "platform/engine/Geometry.h"
+#include "platform/engine/Tween.h"
+
+namespace orvane {
+namespace {
+
+constexpr char kBlockedUsersPreference[] = "BlockedUsers";
+constexpr QPointF kChatPanelTravel(300, 0);
+constexpr Timing kChatPanelSlide{.seconds = 0.2, .easing = ease::easeOutQuad, .clock = Clock::Real};
+
+void PlayNewMessageSound() { SoundController::PlaySoundWithSource("Message", "BubblePop"); }
+
+}  // namespace
+
+void LiveChatHandler::Create() {
+    Instantiate("Prefabs/UI/Multiplayer/LiveChat", Stage::Find(kLiveCanvas));
+}
+
+void LiveChatHandler::Awake() {
+    Instance = this;
+    SetActive(false);
+}
+
+void LiveChatHandler::Start() {
+    panelShowPos = geometry::LocalPosition(panel);
+    geometry::SetLocalPosition(panel, panelShowPos + kChatPanelTravel);
+    MultiplayerHandler::OnUserStatusEvent.Subscribe(this, &LiveChatHandler::OnUserStatusUpdate);
+    MultiplayerHandler::OnUserDetailsEvent.Subscribe(this, &LiveChatHandler::OnUserDetailsEvent);
+    MultiplayerHandler::OnLiveChatEvent.Subscribe(this, &LiveChatHandler::OnLiveMessageReceived);
+    LoadBlockedUsers();
+    FetchOnlineFriends();
+}
+
+void LiveChatHandler::LoadBlockedUsers() {
+    const auto list = json::Parse(AppPrefs::GetString(kBlockedUsersPreference));
+    if (list && list->is_array()) {
+        BlockedUsers = StringFormatMethods::GetStringListFromPrimitive(*list);
+    }
+}
+
+void LiveChatHandler::FetchOnlineFriends() {
+    const QStringList friends = FriendsList::Load();
+    if (!friends.isEmpty()) MultiplayerHandler::Instance->AddFriends(friends);
+}
+
+void LiveChatHandler::OnButtonPressed(const QString& name) {
+    if (name == "Show") {
+        SlidePanel(true);
+        AnalyticsController::LogEvent("LiveChatShowPressed");
+    } else if (name == "Hide") {
+        SlidePanel(false);
+    }
+}
+
+void LiveChatHandler::OnButtonDown() { SoundController::ButtonClick(); }
+
+void LiveChatHandler::SlidePanel(bool show) {
+    slide_.Stop();
+    slide_ = StartRoutine(ShowPanel(show));
+}
+
+Routine LiveChatHandler::ShowPanel(bool show) {
+    isPanelShown_ = show;
+    if (show) {
+        panel->setVisible(true);
+        alert = false;
+    }
+    AWAIT(MoveTo(panel, show ? panelShowPos : panelShowPos + kChatPanelTravel, kChatPanelSlide));
+    panel->setVisible(show);
+}
+
+void LiveChatHandler::OnProfilePressed(ProfileDisplayUI* card) {
+    SlidePanel(false);
+    card->SetLockStatus(false);
+    LiveChatPopup::ShowUI()->SetData(*card, Messages.value(card->UserId));
+    AnalyticsController::LogEvent("LiveChatPopupShown");
+}
+
+void LiveChatHandler::OnUserStatusUpdate(const QString& userId, int status) {
+    if (status == MultiplayerHandler::kOnline) MultiplayerHandler::Instance->AskUserDetails(userId);
+}
+
+void LiveChatHandler::OnUserDetailsEvent(const Json& data) {
+    const auto profile = ProfileInfo::FromShortDictionary(data);
+    const auto userId = json::AsText(json::Field(data, "I"));
+    if (!profile || !userId) return;
+    LiveChatCardUI* card = CardOf(*userId);
+    if (!card) {
+        card = ScreenBase::GetClonedSibling<LiveChatCardUI>(friendRef);
+        card->UserId = *userId;
+        OnlineFriends.append(card);
+    }
+    card->SetProfile(profile);
+    if (newAlerts.remove(*userId)) {
+        MarkUnread(card);
+        PlayNewMessageSound();
+    }
+}
+
+void LiveChatHandler::OnLiveMessageReceived(const Json& data) {
+    JsonReader in(data);
+    const QString sender = in.Text("I");
+    const LiveMessageInfo info{.message = in.Text("M"), .isReceivedOrSend = true};
+    if (!in.Ok() || IsBlocked(sender)) return;
+
+    Messages[sender].append(info);
+    if (ProfileDisplayUI* card = CardOf(sender)) {
+        LiveChatPopup* window = LiveChatPopup::Instance;
+        window && window->IsChattingWithUser(sender) ? window->AddMessage(info) : MarkUnread(card);
+        PlayNewMessageSound();
+    } else {
+        newAlerts.insert(sender);
+        MultiplayerHandler::Instance->AskUserDetails(sender);
+    }
+    AnalyticsController::LogEvent("LiveChatMessageReceived");
+}
+
+void LiveChatHandler::SendLiveMessage(const QString& userId, const LiveMessageInfo& info) {
+    Messages[userId].append(info);
+    MultiplayerHandler::Instance->SendLiveMessage(userId, info.message);
+    AnalyticsController::LogEvent("LiveChatMessageSent");
+}
+
+void LiveChatHandler::SetBlockStatus(const QString& userId, bool isBlocked) {
+    BlockedUsers.removeAll(userId);
+    if (isBlocked) BlockedUsers.append(userId);
+    AppPrefs::SetString(kBlockedUsersPreference, json::Dump(BlockedUsers));
+    AppPrefs::Flush();
+    AnalyticsController::LogEvent(QString("LiveChatUser") + (isBlocked ? "Blocked" : "Unblocked"));
+}
+
+bool LiveChatHandler::IsPlayerChatDisabledForAnyReason(const QString& playerId,
+                                                       QString& warningMessage) const {
+    const bool isDisabled = !playerId.isEmpty() && playerId == temporaryBlockedUser;
+    warningMessage = isDisabled ? "You can't chat with this user right now." : "";
+    return isDisabled;
+}
+
+void LiveChatHandler::HandleChatBlockingTemporaryForUser(const QString& userId, bool isBlocked) {
+    temporaryBlockedUser = isBlocked ? userId : QString();
+    if (LiveChatPopup::Instance) LiveChatPopup::Instance->CheckForChatBlocking();
+}
+
+LiveChatCardUI* LiveChatHandler::CardOf(const QString& userId) const {
+    const auto found = std::ranges::find(OnlineFriends, userId, &LiveChatCardUI::UserId);
+    return found == OnlineFriends.end() ? nullptr : *found;
+}
+
+void LiveChatHandler::MarkUnread(ProfileDisplayUI* card) {
+    card->SetLockStatus(true);
+    if (!isPanelShown_) alert = true;
+}
+
+}  // namespace orvane

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QMap>
+
+#include "multiplayer/livechat/ui/LiveChatCardUI.h"
+#include "platform/engine/RowTemplate.h"
+
+namespace orvane {
+
+/// One-to-one messages with whoever is online: the side panel of players, the history of this app
+/// run and the blocked list. It lies above every scene, and is inactive until the first main menu.
+class LiveChatHandler : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    struct LiveMessageInfo {
+        QString message;
+        /// True for a received message.
+        bool isReceivedOrSend = false;
+    };
+
+    static inline Ref<LiveChatHandler> Instance;
+
+    FIELD(QQuickItem, panel)
+    FIELD(orvane::RowTemplate, friendRef)
+    /// A message has come since the panel was last shown.
+    bool alert = false;
+
+    /// One card for each user whose details have arrived; none is ever removed.
+    QList<LiveChatCardUI*> OnlineFriends;
+    /// By user id, oldest first.
+    QMap<QString, QList<LiveMessageInfo>> Messages;
+    QStringList BlockedUsers;
+
+    /// Creates the component on the live canvas.
+    static void Create();
+
+    void OnButtonPressed(const QString& name) override;
+    void OnButtonDown() override;
+    Routine ShowPanel(bool show);
+    void OnProfilePressed(ProfileDisplayUI* card);
+
+    void OnUserStatusUpdate(const QString& userId, int status);
+    void OnUserDetailsEvent(const Json& data);
+    void OnLiveMessageReceived(const Json& data);
+    void SendLiveMessage(const QString& userId, const LiveMessageInfo& info);
+
+    void SetBlockStatus(const QString& userId, bool isBlocked);
+    bool IsBlocked(const QString& userId) const { return BlockedUsers.contains(userId); }
+    /// Tells of a temporary block only; the player's own is IsBlocked.
+    bool IsPlayerChatDisabledForAnyReason(const QString& playerId, QString& warningMessage) const;
+    void HandleChatBlockingTemporaryForUser(const QString& userId, bool isBlocked);
+
+    void LoadBlockedUsers();
+    void FetchOnlineFriends();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void SlidePanel(bool show);
+    LiveChatCardUI* CardOf(const QString& userId) const;
+    void MarkUnread(ProfileDisplayUI* card);
+
+    QString temporaryBlockedUser;
+    /// Senders of unread messages whose card does not exist yet.
+    QSet<QString> newAlerts;
+    QPointF panelShowPos;
+    RoutineHandle slide_;
+    /// Where the panel is, or is on its way to.
+    bool isPanelShown_ = false;
+};
+
+}  // namespace orvane

@@ -125,8 +125,11 @@ private:
     Routine HandleOnlineInviteConfirmation(Json data);
     Routine Connect(bool forcedReConnect);
 
+    void GenerateOnlinePlayerData(const QString& partnerId);
+    void GenerateOnlinePlayerData(const QList<LobbySeat>& lobbySlots);
+    void GenerateOnlinePlayerData(const QMap<int, LobbySeat>& roomPlayers, int localSlot);
     /// `guests` are the seats from 1 on.
-    void SeatAndSend(const QList<LobbySeat>& guests);
+    void SeatGuests(const QList<LobbySeat>& guests);
     void SendSeatList();
     void UpdateSeats(const OnlineSeats& received);
     OnlineSeat FindSeat(const QString& userId) const;

@@ -45,7 +45,7 @@ void MultiplayerDataController::GenerateBotOnlineData() {
     }
 }
 
-void MultiplayerDataController::SeatAndSend(const QList<LobbySeat>& guests) {
+void MultiplayerDataController::SeatGuests(const QList<LobbySeat>& guests) {
     GenerateBotOnlineData();
     const QList<LobbySeat> everybody =
         QList<LobbySeat>{{Hub().UserId, ProfileHandler::Instance->Profile}} + guests;
@@ -59,6 +59,21 @@ void MultiplayerDataController::SeatAndSend(const QList<LobbySeat>& guests) {
         if (index > 0 && guest.userId.isEmpty()) seat = *BotPlayers[index];
         OnlinePlayers.append(std::make_shared<OnlinePlayerData>(seat));
     }
+}
+
+void MultiplayerDataController::SendOnlinePlayerData(const QString& partnerId) {
+    GenerateOnlinePlayerData(partnerId);
+    SendSeatList();
+}
+
+void MultiplayerDataController::SendOnlinePlayerData(const QList<LobbySeat>& lobbySlots) {
+    GenerateOnlinePlayerData(lobbySlots);
+    SendSeatList();
+}
+
+void MultiplayerDataController::SendOnlinePlayerData(const QMap<int, LobbySeat>& roomPlayers,
+                                                     int localSlot) {
+    GenerateOnlinePlayerData(roomPlayers, localSlot);
     SendSeatList();
 }
 
@@ -66,7 +81,7 @@ void MultiplayerDataController::SendSeatList() {
     Hub().SendOnlinePlayersProfiles(GetConvertedOnlineProfileData());
 }
 
-void MultiplayerDataController::SendOnlinePlayerData(const QString& partnerId) {
+void MultiplayerDataController::GenerateOnlinePlayerData(const QString& partnerId) {
     QList<LobbySeat> guests;
     for (const QString& id : Hub().PlayersInRoom()) {
         if (id == Hub().UserId || !Hub().PlayersData.contains(id)) continue;
@@ -79,21 +94,21 @@ void MultiplayerDataController::SendOnlinePlayerData(const QString& partnerId) {
         const auto partner = std::ranges::find(guests, partnerId, &LobbySeat::userId);
         if (!partnerId.isEmpty() && partner != guests.end()) std::swap(*partner, guests[1]);
     }
-    SeatAndSend(guests);
+    SeatGuests(guests);
 }
 
-void MultiplayerDataController::SendOnlinePlayerData(const QList<LobbySeat>& lobbySlots) {
-    if (RoomType::Current().SeatCount() == 2) return SeatAndSend({lobbySlots.value(0)});
-    SeatAndSend({lobbySlots.value(1), lobbySlots.value(0), lobbySlots.value(2)});
+void MultiplayerDataController::GenerateOnlinePlayerData(const QList<LobbySeat>& lobbySlots) {
+    if (RoomType::Current().SeatCount() == 2) return SeatGuests({lobbySlots.value(0)});
+    SeatGuests({lobbySlots.value(1), lobbySlots.value(0), lobbySlots.value(2)});
 }
 
-void MultiplayerDataController::SendOnlinePlayerData(const QMap<int, LobbySeat>& roomPlayers,
-                                                     int localSlot) {
+void MultiplayerDataController::GenerateOnlinePlayerData(const QMap<int, LobbySeat>& roomPlayers,
+                                                         int localSlot) {
     QList<LobbySeat> guests;
     for (int seat = 1; seat < kMostSeats; ++seat) {
         guests.append(roomPlayers.value((localSlot + seat) % kMostSeats));
     }
-    SeatAndSend(guests);
+    SeatGuests(guests);
 }
 
 Json MultiplayerDataController::GetConvertedOnlineProfileData() const {

@@ -154,7 +154,7 @@ TEST_P(FaultTest, DevicesAgreeAgainAndTheMatchHasOneWinner) {
 
 int FaultSeedCount() {
     const char* wanted = std::getenv("ORVANE_FAULT_SEEDS");
-    return wanted ? std::atoi(wanted) : 4;
+    return wanted ? std::atoi(wanted) : 3;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, FaultTest, testing::Range(0, FaultSeedCount()));

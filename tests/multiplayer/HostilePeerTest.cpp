@@ -12,7 +12,7 @@ using Wire = wire::Json;
 /// A hand-made client of the chat service. Its id is the hash of its secret.
 class Peer {
 public:
-    Peer(const std::string& url, const char* secret, const char* id) : socket_(url) {
+    Peer(const std::string& url, const char* secret, const char* id) : socket_(url), id_(id) {
         const Wire answer =
             socket_.Call("chat.connect", {{"appId", "5d0c7a1e-93b4-4f28-8a6e-c21f07b9e4d3"},
                                           {"appVersion", "1.0.5"},
@@ -32,11 +32,11 @@ public:
     void Tell(const Wire& user, const Wire& message) {
         socket_.Call("chat.private", {{"to", user}, {"message", message}});
     }
-    /// The data of the latest envelope of that type and kind; null when none came.
+    /// The data of the latest such envelope from somebody else; null when none came.
     Wire Heard(const std::string& type, const std::string& kind) {
         for (Wire event : socket_.Events()) {
             Wire& message = event["message"];
-            if (message.is_object())
+            if (message.is_object() && event["sender"] != id_)
                 heard_[message["T"].dump() + message["W"].dump()] = message["D"];
         }
         return heard_[Wire(type).dump() + Wire(kind).dump()];
@@ -44,7 +44,7 @@ public:
 
 private:
     wire::Socket socket_;
-    Wire room_, heard_;
+    Wire id_, room_, heard_;
 };
 
 Wire Envelope(const std::string& type, const std::string& kind, const Wire& data) {

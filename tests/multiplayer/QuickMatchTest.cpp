@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/Cluster.h"
 #include "tests/support/FaultyLink.h"
 #include "tests/support/Online.h"
 #include "tests/support/ServerProcess.h"
@@ -156,7 +157,8 @@ TEST_F(QuickMatchTest, ARejoinFailsWhenNobodyAnswersOrNobodyIsLeft) {
     party[1].Kill();
     AcceptRejoin(party[1]);
     party[1].WaitForText("Game has ended. Please start new game.", 25);
-    party[1].WaitForControl("MultiPlayer");
+    party[1].Advance(4);
+    EXPECT_TRUE(party[1].CanTap("MultiPlayer"));
 
     party[0].Kill();
     AcceptRejoin(party[0]);
@@ -200,6 +202,21 @@ TEST_F(QuickMatchTest, TheMatchGoesOnAfterTheServerRestarts) {
     for (Driver* device : party.All()) device->Press("Yes");
     WaitTogether(party.All(), [&] { return AgreeOnTable(party.All()); });
     PlayTurns(party, 3);
+}
+
+TEST_F(QuickMatchTest, PlayersOnTwoNodesFinishWhenTheMastersNodeIsKilled) {
+    Cluster cluster(2);
+    Party party({cluster.Url(0), cluster.Url(1)});
+    party.StartQuickMatch();
+    PlayTurns(party, 2);
+    cluster.nodes[0].Kill();
+    party[0].WaitForText("DISCONNECTED!");
+    party[0].Press("Yes");
+    AdvanceTogether(party.All(), 5);
+    PlayTurns(party, 3);
+    FinishMatch(party.All(), 0);
+    EXPECT_EQ(CountResults(party[0], "Won"), 1);
+    EXPECT_EQ(CountResults(party[1], "Lose"), 1);
 }
 
 }  // namespace

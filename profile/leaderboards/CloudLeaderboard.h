@@ -49,9 +49,12 @@ private:
 
     // CloudLeaderboardPrizes.cpp
     Routine LookUpRank(QString period);
+    /// Ends when the pop-up is gone.
+    Task<bool> OfferReward(int rank, const QString& uid, const QString& period);
     QStringList UnsettledPeriods() const;
-    /// False when the period was settled already.
-    bool Settle(const QString& period);
+    /// Another account, or the cloud's copy of this one, may take the data's place at any wait.
+    bool IsOwed(const QString& uid, const QString& period) const;
+    void Settle(const QString& period);
 
     Component* owner_;
     /// The period that Wins belongs to; empty until it is known.

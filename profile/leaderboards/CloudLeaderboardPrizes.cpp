@@ -15,11 +15,13 @@ QStringList CloudLeaderboard::UnsettledPeriods() const {
     return periods;
 }
 
-bool CloudLeaderboard::Settle(const QString& period) {
-    if (!UnsettledPeriods().contains(period)) return false;
+bool CloudLeaderboard::IsOwed(const QString& uid, const QString& period) const {
+    return uid == ServerHandler::Instance->UserId() && UnsettledPeriods().contains(period);
+}
+
+void CloudLeaderboard::Settle(const QString& period) {
     overdue_.removeAll(period);
     if (LastTime == period) LastTime = CurrentTime;
-    return true;
 }
 
 Routine CloudLeaderboard::CheckForPrize() {
@@ -39,24 +41,29 @@ Routine CloudLeaderboard::LookUpRank(QString period) {
     const QString uid = ServerHandler::Instance->UserId();
     const auto reading = Cloud::Instance->documents.Get(PathOf(period));
     AWAIT(reading);
-    // Another account, or the cloud's copy of this one, may take the data's place at any wait.
-    const auto isOwed = [this, uid, period] {
-        return uid == ServerHandler::Instance->UserId() && UnsettledPeriods().contains(period);
-    };
-    if (!reading.Result().Ok() || !isOwed()) co_return;
+    if (!reading.Result().Ok() || !IsOwed(uid, period)) co_return;
 
     const Ranking ranking = board_document::ParsePlayers(reading.Result().value.data);
     const auto own = std::ranges::find(ranking, uid, &LeaderboardPlayer::uid);
     if (own == ranking.end()) {
         Settle(period);
-        co_return;
+    } else {
+        AWAIT(OfferReward(static_cast<int>(own - ranking.begin()) + 1, uid, period));
     }
+}
+
+Task<bool> CloudLeaderboard::OfferReward(int rank, const QString& uid, const QString& period) {
+    const auto claim = [this, uid, period] {
+        if (!IsOwed(uid, period)) return false;
+        Settle(period);
+        return true;
+    };
     const Promise<bool> closed;
     LeaderboardRewardPopup::ShowUI()
-        ->SetRewardRank(static_cast<int>(own - ranking.begin()) + 1, Leaderboard)
-        ->SetClaim([this, isOwed, period] { return isOwed() && Settle(period); })
+        ->SetRewardRank(rank, Leaderboard)
+        ->SetClaim(claim)
         ->SetOnDestroyCallback([closed] { closed.Resolve(true); });
-    AWAIT(closed.GetTask());
+    return closed.GetTask();
 }
 
 }  // namespace orvane

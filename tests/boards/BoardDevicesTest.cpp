@@ -17,11 +17,11 @@ protected:
     ServerProcess server_;
 };
 
-/// Starts the app and closes the day's bonus, which comes before the rank rewards.
+/// Starts the app and closes the day's bonus and spin, which come before the rank rewards.
 void ComeBack(Device& phone) {
     phone.Restart();
     phone.ReachMenu();
-    if (phone.HasScreen("DailyBonusUI")) phone.Press("Close");
+    while (phone.HasScreen("DailyBonusUI") || phone.HasScreen("SpinWheelUI")) phone.Press("Close");
     phone.Advance(0.5);
 }
 
@@ -57,6 +57,8 @@ TEST_F(BoardDevices, SimultaneousWinnersAllPlaceAndEachIsPaidItsRankOnce) {
         EXPECT_EQ(Standings(server_, board), "Cleo:3 Ann:2 Bob:1") << board;
     }
     Device& ann = *players[0].phone;
+    // Without a restart she would see the ranking as her own upload left it.
+    ComeBack(ann);
     ann.Press("Leaderboard");
     EXPECT_EQ(std::ranges::count(ann.Look().texts, "2."), 2);
     EXPECT_FALSE(ann.CanTap("Register"));

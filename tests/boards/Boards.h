@@ -9,9 +9,9 @@
 /// What the tests of the boards share: a calendar, and a way into the documents.
 namespace orvane::test {
 
-/// Noon on Wednesday 6 March 2024.
+/// A minute past noon on Wednesday 6 March 2024.
 inline constexpr auto kMidweek =
-    std::chrono::sys_days(std::chrono::March / 6 / 2024) + std::chrono::hours(12);
+    std::chrono::sys_days(std::chrono::March / 6 / 2024) + std::chrono::minutes(12 * 60 + 1);
 inline const std::string kToday = "20240306", kThisWeek = "202410";
 
 inline Json Entry(const std::string& uid, const std::string& name, const Json& wins) {

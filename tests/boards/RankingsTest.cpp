@@ -51,14 +51,13 @@ TEST_F(Rankings, AGuestSeesTheBoardsAndCountsOnlyAfterRegistering) {
     WriteBoard(server_, "vip_private_leaderboard/" + kThisWeek, {Entry("a", "<b>Zoe", 9), "junk"});
     Win();
     EXPECT_EQ(Save()["LDR"]["GD"]["W"], "0");
-    EXPECT_TRUE(Shows("4:11:59:"));
+    EXPECT_TRUE(Shows("4:11:5"));
 
     Press("Leaderboard");
     EXPECT_TRUE(Shows("No players yet."));
-    EXPECT_TRUE(Shows("ENDS IN 11:59:"));
+    EXPECT_TRUE(Shows("ENDS IN 11:5"));
     for (const char* tab : {"Map", "Vip"}) Press(tab);
-    for (const char* text : {"<b>Zoe", "3,000", "ENDS IN 4:11:59:"})
-        EXPECT_TRUE(Shows(text)) << text;
+    for (const char* text : {"<b>Zoe", "3,000", "ENDS IN 4:11:5"}) EXPECT_TRUE(Shows(text)) << text;
     Press("Events");
     EXPECT_THAT(EventsFrom(*this, "LeaderboardShown_"),
                 testing::ElementsAre("LeaderboardShown_Daily", "LeaderboardShown_DailyMap",

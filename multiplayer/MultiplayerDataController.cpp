@@ -7,8 +7,10 @@
 #include "multiplayer/lobby/MultiplayerCustomRoomUI.h"
 #include "multiplayer/lobby/MultiplayerInvitedUI.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
+#include "multiplayer/transport/LocalMultiplayerHandler.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Loop.h"
 #include "platform/engine/Scenes.h"
 #include "progression/items/ItemMultipliersHandler.h"
 
@@ -69,8 +71,10 @@ Routine MultiplayerDataController::Connect(bool forcedReConnect) {
 }
 
 void MultiplayerDataController::ConnectToLAN(const QString& hostOrClient) {
-    // PENDING(LocalMultiplayerHandler): unless Hub().IsLan(): DestroyImmediate it, add one to
-    // parentItem()
+    if (!MultiplayerHandler::Instance || !Hub().IsLan()) {
+        DestroyImmediate(MultiplayerHandler::Instance);
+        AddComponent<LocalMultiplayerHandler>(parentItem());
+    }
     Hub().ConnectToServer(false, hostOrClient);
 }
 

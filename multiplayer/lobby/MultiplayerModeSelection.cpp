@@ -3,6 +3,7 @@
 #include "foundation/popups/PopupUI.h"
 #include "match/ui/GameModeSelectionUI.h"
 #include "match/ui/PauseUI.h"
+#include "multiplayer/lan/LocalMultiplayerModeSelection.h"
 #include "multiplayer/lobby/MultiplayerCustomRoomCardPopup.h"
 #include "multiplayer/lobby/MultiplayerCustomRoomUI.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
@@ -40,8 +41,7 @@ void MultiplayerModeSelection::OnButtonPressed(const QString& name) {
     }
     if (name == "Quick") OpenQuickMatch();
     if (name == "Private") OpenPrivateRoom();
-
-    // PENDING(LocalMultiplayerModeSelection): "Lan", and show its Route in the template
+    if (name == "Lan") LocalMultiplayerModeSelection::ShowUI()->SetConfirmCallBack(confirmCallback);
 
     // PENDING(MultiplayerPublicRoomsUI): "Public", and show its Route in the template
 

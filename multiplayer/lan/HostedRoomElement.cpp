@@ -1,0 +1,18 @@
+#include "multiplayer/lan/HostedRoomElement.h"
+
+#include "multiplayer/MultiplayerDataController.h"
+
+namespace orvane {
+
+void HostedRoomElement::SetData(const NetworkBroadcastResult& result) {
+    const Json data = json::Parse(result.broadcastData).value_or(Json());
+    if (Room.serverAddress.isEmpty()) {
+        Room = result;
+        profile->SetProfile(ProfileInfo::FromShortDictionary(data));
+    }
+    const QString roomType = JsonReader(data).Text("T");
+    gameType = MultiplayerDataController::GetGameType(roomType);
+    teamType = MultiplayerDataController::GetTeamType(roomType);
+}
+
+}  // namespace orvane

@@ -1,0 +1,73 @@
+#include "multiplayer/lan/LocalMultiplayerRoomSearch.h"
+
+#include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/lobby/MultiplayerInvitedUI.h"
+#include "multiplayer/transport/LocalMultiplayerHandler.h"
+#include "platform/engine/Log.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kSecondsUntilHostIsGone = 5;
+
+}  // namespace
+
+LocalMultiplayerRoomSearch* LocalMultiplayerRoomSearch::ShowUI() {
+    return InstantiateTemplate("Prefabs/UI/Multiplayer/LAN/LanSearch");
+}
+
+void LocalMultiplayerRoomSearch::Start() {
+    StackedUI::Start();
+    LocalMultiplayerHandler::OnBroadcastEvent.Subscribe(
+        this, &LocalMultiplayerRoomSearch::OnBroadcastEvent);
+    MultiplayerDataController::Instance->ConnectToLAN("Client");
+    StartRoutine(ShowSearching());
+}
+
+void LocalMultiplayerRoomSearch::OnDestroy() {
+    onDestroyCallback ? onDestroyCallback() : MultiplayerHandler::Instance->Disconnect();
+}
+
+Routine LocalMultiplayerRoomSearch::ShowSearching() {
+    for (int step = 0;; ++step) {
+        statusText = "Searching hosted games " + WaitingDots(step);
+        AWAIT(Seconds(kSecondsPerWaitingDot));
+        // Rows age even when nobody broadcasts.
+        OnBroadcastEvent(lastData);
+    }
+}
+
+void LocalMultiplayerRoomSearch::OnBroadcastEvent(const HeardBroadcasts& broadcasts) {
+    lastData = broadcasts;
+    for (const NetworkBroadcastResult& heard : std::as_const(lastData)) {
+        if (Time::Real() - heard.receivedTime >= kSecondsUntilHostIsGone) {
+            Destroy(rooms.take(heard.serverAddress));
+            continue;
+        }
+        HostedRoomElement*& row = rooms[heard.serverAddress];
+        if (!row) {
+            row = GetClonedSibling<HostedRoomElement>(hostRef);
+            row->OnJoinPressed.Subscribe(this, &LocalMultiplayerRoomSearch::OnJoinButtonPressed);
+        }
+        row->SetData(heard);
+    }
+    hasRooms = !rooms.isEmpty();
+}
+
+void LocalMultiplayerRoomSearch::OnJoinButtonPressed(HostedRoomElement* host) {
+    const QString address = host->Room.serverAddress;
+    MultiplayerHandler::Instance->JoinNewRoomAndLeaveOlder(
+        address, Guard(this, [this, address](bool joined) { OnJoinAnswered(address, joined); }));
+}
+
+void LocalMultiplayerRoomSearch::OnJoinAnswered(const QString& address, bool joined) {
+    Log::Info(QString("Joined: ") + (joined ? "True" : "False"));
+    // The player may have pressed "Close" meanwhile.
+    if (!joined || !isEnabled()) return;
+    // The latest word counts: the host may have opened a game of other settings since the first.
+    const Json room = json::Parse(lastData[address].broadcastData).value_or(Json());
+    onDestroyCallback = [room] { MultiplayerInvitedUI::ShowUI()->SetData(room); };
+    Close();
+}
+
+}  // namespace orvane

@@ -1,0 +1,31 @@
+// The main menu's badge of the joined public room.
+
+#include "foundation/clock/ServerDataTimeHandler.h"
+#include "foundation/menu/MainMenuUI.h"
+#include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
+
+namespace orvane {
+
+Routine MainMenuUI::CheckForRoomData() {
+    CloudPublicRoomHandler* rooms = CloudPublicRoomHandler::Instance;
+    rooms->EndRoomPlaying();
+    rooms->ShowOwedPrize();
+    rooms->OnRoomDataChanged.Subscribe(this, &MainMenuUI::ReceivedPublicRoomData);
+    AWAIT(Until([] { return ServerDataTimeHandler::Instance->IsDateFetched(); }));
+    rooms->ResumeSavedRoom();
+    ReceivedPublicRoomData();
+}
+
+void MainMenuUI::ReceivedPublicRoomData() {
+    CloudPublicRoomHandler* rooms = CloudPublicRoomHandler::Instance;
+    publicRooomObject = rooms->RoomData && ServerDataTimeHandler::Instance->IsDateFetched();
+    if (!publicRooomObject) return;
+
+    const PublicRoomData& room = *rooms->RoomData;
+    roomTimerLeft.Set(room.TimeLeft());
+    // A full room may start long before it is due.
+    startingInImage = !room.IsExpired() && room.Status == PublicRoomPlayStatus::NotStarted;
+    rooms->CheckFinishedAndDeleteRoom(PublicRoomInfo::kNoSlot);
+}
+
+}  // namespace orvane

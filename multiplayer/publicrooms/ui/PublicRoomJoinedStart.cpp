@@ -1,0 +1,141 @@
+// Gathering a public room's members in its chat channel, and loading their match.
+
+#include "foundation/analytics/AnalyticsController.h"
+#include "foundation/menu/MainMenuUI.h"
+#include "match/ui/PauseUI.h"
+#include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
+#include "multiplayer/publicrooms/ui/PublicRoomJoinedUI.h"
+#include "platform/engine/Log.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kSecondsForLatecomers = 5;
+constexpr double kSecondsToLoadUnbidden = 3, kSecondsBetweenChannelJoins = 5;
+
+int MembersInChannel() { return MultiplayerHandler::Instance->GetPlayersCountInCurrentRoom(); }
+
+/// Of the stored type only the jokers count: any other seating or mode would not be a room's match.
+void ApplyPublicRoomType(const QString& roomType) {
+    MultiplayerDataController::SetRoomProperties(roomType);
+    GameRulesManager::TeamType = GameRulesManager::PlayerTeamType::Team2v2;
+    GameRulesManager::Mode = GameRulesManager::GameMode::Default;
+}
+
+void PrepareOnlineRoomMatch() {
+    MultiplayerDataController::Instance->IsMultiplayer = true;
+    PauseUI::AllowPause = false;
+}
+
+}  // namespace
+
+/// The members of a full room meet in a channel of its own. The last to arrive starts the match,
+/// and the others follow when they see the room's status change.
+void PublicRoomJoinedUI::CheckOnlinePlayers(const PublicRoomData& data) {
+    if (data.IsNearToStart() || data.Players.size() != PublicRoomInfo::kSlots) return;
+    JoinChannel(data.RoomName + "_temp", [this] {
+        if (MembersInChannel() == PublicRoomInfo::kSlots) BeginStart(true);
+    });
+}
+
+void PublicRoomJoinedUI::JoinChannel(const QString& name, Action onJoined) {
+    usesTransport_ = true;
+    // The seating sets the size of a new channel.
+    ApplyPublicRoomType(RoomData.GameType);
+    // With the old channel goes the master that it may have named.
+    MultiplayerHandler::Instance->LeaveCurrentRoom();
+    MultiplayerHandler::Instance->JoinNewRoomAndLeaveOlder(name,
+                                                           Guard(this, [onJoined](bool joined) {
+                                                               if (joined) onJoined();
+                                                           }));
+}
+
+void PublicRoomJoinedUI::BeginStart(bool changeStatus) {
+    if (isFinished || roomStartingInProgress) return;
+    roomStartingInProgress = true;
+    room->OnTimerFinish = {};
+    room->OnTimerTickAtFinishing = {};
+    starting_ = StartRoutine(StartStartingTheGame(changeStatus));
+}
+
+void PublicRoomJoinedUI::AbandonStart() {
+    if (!std::exchange(roomStartingInProgress, false)) return;
+    starting_.Stop();
+    CloudPublicRoomHandler::Instance->EndRoomPlaying();
+    MultiplayerHandler::Instance->LeaveCurrentRoom();
+}
+
+Routine PublicRoomJoinedUI::StartStartingTheGame(bool changeStatus) {
+    CloudPublicRoomHandler* rooms = CloudPublicRoomHandler::Instance;
+    AnalyticsController::LogEvent("PublicRoomMatchStarted");
+    ShowAction("LOADING...", {}, descriptionText);
+    if (changeStatus) {
+        // Saying it again could wipe out a result that has come in meanwhile.
+        if (RoomData.Status != PublicRoomPlayStatus::Started) rooms->ChangeRoomStatusToStarted();
+        rooms->RemoveJoinedLobby();
+    }
+
+    AWAIT(JoinMatchChannel());
+    if (!changeStatus && MembersInChannel() <= 1) {
+        ShowAction("ROOM WAS DELETED");
+        AbandonStart();
+        co_return rooms->LeaveJoinedRoom();
+    }
+    rooms->StartRoomPlaying();
+    AWAIT(WaitForLatecomers());
+
+    PrepareOnlineRoomMatch();
+    AWAIT(Until([] { return !MultiplayerHandler::Instance->MasterUserId.isEmpty(); }));
+    if (MultiplayerHandler::Instance->IsMaster()) {
+        SendSeats();
+        co_return MultiplayerHandler::Instance->SendLoadSceneCommand(Json::object());
+    }
+    AWAIT(RealSeconds(kSecondsToLoadUnbidden));
+    OnLoadSceneEvent({});
+}
+
+/// The first to arrive is the master.
+Routine PublicRoomJoinedUI::JoinMatchChannel() {
+    MultiplayerDataController::Instance->OnlinePlayers.clear();
+    MultiplayerDataController::Instance->ResetData();
+    do {
+        JoinChannel(RoomData.RoomName, [] {
+            MultiplayerHandler* hub = MultiplayerHandler::Instance;
+            if (MembersInChannel() == 1) hub->MasterUserId = hub->UserId;
+        });
+        AWAIT(Until([] { return MembersInChannel() > 0; }, kSecondsBetweenChannelJoins));
+    } while (MembersInChannel() == 0);
+}
+
+Routine PublicRoomJoinedUI::WaitForLatecomers() {
+    for (int counter = kSecondsForLatecomers; counter > 0; --counter) {
+        buttonText = "LOADING... " + QString::number(counter);
+        if (MembersInChannel() < RoomData.Players.size()) AWAIT(RealSeconds(1));
+        AWAIT(NextFrame());
+    }
+}
+
+void PublicRoomJoinedUI::SendSeats() const {
+    QMap<int, LobbySeat> seats;
+    for (const int slot : RoomData.Players.keys()) {
+        seats[slot] = {RoomData.Players[slot].UserId, RoomData.Players[slot].Profile};
+    }
+    MultiplayerDataController::Instance->SendOnlinePlayerData(seats, RoomData.GetLocalPlayerSlot());
+}
+
+/// A newcomer learns from the seat list who the master is.
+void PublicRoomJoinedUI::OnPlayerJoinedOrLeft(const QString&, bool joined) {
+    const MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    if (joined && hub->IsMaster() && hub->RoomName == RoomData.RoomName) SendSeats();
+}
+
+void PublicRoomJoinedUI::OnLoadSceneEvent(const Json&) {
+    if (!roomStartingInProgress || std::exchange(isLoadingScene_, true)) return;
+    Log::Info("Scene load command recieved");
+    PrepareOnlineRoomMatch();
+    MainMenuUI::Instance->LoadMultiplayerScene();
+}
+
+}  // namespace orvane

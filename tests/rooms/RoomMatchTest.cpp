@@ -1,0 +1,153 @@
+// From the wait to the prize.
+
+#include "tests/rooms/PublicRoomTest.h"
+
+namespace orvane::test {
+namespace {
+
+constexpr char kPrizeNotice[] = "Hurray! You've won the public room match reward.";
+
+/// What closing the prize's pop-up adds to the wallet, before the results screen adds its own.
+int TakePrize(Driver& phone) {
+    if (!phone.Shows(kPrizeNotice)) return 0;
+    const int before = phone.Coins();
+    phone.Tap("Close");
+    return phone.Coins() - before;
+}
+
+TEST_F(PublicRooms, FourStartEarlyPlayAndArePaid) {
+    Gather(4, 600);
+    CreateRoom(Person(0));
+    for (const int slot : {1, 2, 3}) TakeSlot(Person(slot), slot);
+    const std::string room = RoomOf(Person(0));
+    // The last to come is the master, and sits in another slot than the first.
+    for (const int person : {0, 1, 2}) Press(Person(person), "Show");
+    EXPECT_EQ(Document(room).at("Z"), "0");
+    Press(Person(3), "Show");
+
+    WaitForDeal(All());
+    EXPECT_TRUE(Listed().empty());
+    for (Driver* phone : All()) EXPECT_EQ(phone->Coins(), kPurse - kFee);
+    FinishMatch(All(), 1);
+    EXPECT_THAT(Document(room).at("W"), testing::UnorderedElementsAre("1", "3"));
+
+    for (const int person : {0, 1, 2, 3}) {
+        EXPECT_EQ(Person(person).Shows(kPrizeNotice), person % 2 == 1);
+        if (person % 2 == 1) EXPECT_EQ(Person(person).Coins(), kPurse - kFee);
+    }
+    for (const int person : {1, 3}) EXPECT_GE(TakePrize(Person(person)), kPrize);
+    for (Driver* phone : All()) LeaveResults(*phone);
+    AdvanceTogether(All(), 1);
+    EXPECT_TRUE(Document(room).is_null());
+    for (Driver* phone : All()) {
+        EXPECT_EQ(RoomOf(*phone), "");
+        EXPECT_FALSE(phone->CanTap("PublicRoom"));
+    }
+}
+
+TEST_F(PublicRooms, OneStartsOnTheCountdownWithBotsAndPaysForARematch) {
+    Gather(1, 20);
+    Device& ann = Person(0);
+    CreateRoom(ann);
+    const std::string room = RoomOf(ann);
+    // The list hands over to the room by itself.
+    WaitForText(ann, "STARTING IN.. 14");
+    EXPECT_FALSE(ann.CanTap("Leave"));
+    LoseMatch(ann);
+    EXPECT_EQ(ann.State()["match"]["hands"].size(), 4u);
+    EXPECT_FALSE(ann.Shows(kPrizeNotice));
+
+    CollectRewards(ann);
+    ann.SetWallet(0, kFee - 1);
+    Press(ann, "PlayAgain");
+    EXPECT_TRUE(ann.Shows("NOT ENOUGH COINS"));
+    Press(ann, "No");
+    ann.SetWallet(0, kPurse);
+    Press(ann, "PlayAgain");
+    ann.WaitUntil([&] { return Document(room).at("Z") == "1"; });
+    ann.Advance(1);
+    WinMatch(ann);
+    EXPECT_EQ(ann.Coins(), kPurse - kFee);
+
+    // The room counts the prize as collected, and the device dies before it is handed over.
+    ann.Kill();
+    Reopen(ann);
+    TakePrize(ann);
+    ann.Advance(1);
+    EXPECT_TRUE(Document(room).is_null());
+    ann.Kill();
+    Reopen(ann);
+    EXPECT_FALSE(ann.Shows(kPrizeNotice));
+    EXPECT_EQ(ann.Coins(), kPurse - kFee + kPrize);
+}
+
+TEST_F(PublicRooms, ACrashedPlayerComesBackIntoTheMatch) {
+    Gather(2, 20);
+    Device &ann = Person(0), &bob = Person(1);
+    CreateRoom(ann);
+    TakeSlot(bob, 2);
+    WaitForDeal(All());
+
+    bob.Kill();
+    Reopen(bob, 120);
+    for (const char* control : {"PublicRoom", "Enter"}) Press(bob, control);
+    PlayUntil(All(), [&] { return AgreeOnTable(All()); });
+    FinishMatch(All(), 0);
+    for (Device* phone : {&ann, &bob}) {
+        EXPECT_TRUE(phone->Shows(kPrizeNotice));
+        Reopen(*phone);
+        EXPECT_FALSE(phone->Shows(kPrizeNotice));
+        EXPECT_EQ(phone->Coins(), kPurse - kFee + kPrize);
+    }
+}
+
+TEST_F(PublicRooms, ThoseWhoMissedTheMatchCollectTheirResultLater) {
+    Gather(3, 30);
+    Device &ann = Person(0), &opponent = Person(1), &partner = Person(2);
+    CreateRoom(ann);
+    for (const int slot : {1, 2}) TakeSlot(Person(slot), slot);
+    const std::string room = RoomOf(ann);
+    opponent.Quit();
+    partner.Kill();
+    WinMatch(ann);
+    LeaveResults(ann);
+    EXPECT_EQ(RoomOf(ann), "");
+    EXPECT_EQ(Document(room).at("C"), wire::Json::array({"0"}));
+
+    Reopen(partner, 3600);
+    Press(partner, "PublicRoom");
+    EXPECT_TRUE(partner.Shows("YOU WON!"));
+    partner.Kill();
+    Reopen(partner);
+    EXPECT_FALSE(partner.CanTap("PublicRoom"));
+    EXPECT_EQ(partner.Coins(), kPurse - kFee + kPrize);
+
+    Reopen(opponent);
+    Press(opponent, "PublicRoom");
+    EXPECT_TRUE(opponent.Shows("YOU LOST!"));
+    Press(opponent, "Done");
+    EXPECT_EQ(opponent.Coins(), kPurse - kFee);
+    EXPECT_TRUE(Document(room).is_null());
+}
+
+TEST_F(PublicRooms, NobodyIsPaidTwice) {
+    Gather(2, 600);
+    Device &ann = Person(0), &bob = Person(1);
+    CreateRoom(ann);
+    TakeSlot(bob, 2);
+    // Ann's slot is among the collectors; Bob was paid, but his report never reached the room.
+    const std::string name = RoomOf(ann);
+    bob.Prepare(Json::object(), {{"PublicRoomResultTaken", name}});
+    for (Driver* phone : All()) Press(*phone, "Show");
+    wire::Json room = Document(name);
+    room.update({{"Z", "2"}, {"W", wire::Json::array({"0", "2"})}, {"C", {"0"}}});
+    Store(name, room);
+
+    WaitForText(bob, "YOU WON!");
+    AdvanceTogether(All(), 1);
+    for (Driver* phone : All()) EXPECT_EQ(phone->Coins(), kPurse - kFee);
+    EXPECT_TRUE(Document(name).is_null());
+}
+
+}  // namespace
+}  // namespace orvane::test

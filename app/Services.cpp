@@ -19,6 +19,7 @@
 #include "foundation/xmlconfig/XmlHandler.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/livechat/LiveChatHandler.h"
+#include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
 #include "multiplayer/transport/ChatCloudHandler.h"
 #include "platform/engine/Loop.h"
 #include "profile/ProfileHandler.h"
@@ -80,6 +81,7 @@ void CreateServices(QQuickItem* parent) {
     AddComponent<ChatCloudHandler>(parent);
     AddComponent<MultiplayerDataController>(parent);
     LiveChatHandler::Create();
+    AddComponent<CloudPublicRoomHandler>(parent);
 }
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 #include "foundation/prefs/AppPrefs.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
 #include "platform/engine/Log.h"
 #include "profile/ProfileHandler.h"
 
@@ -128,7 +129,7 @@ void ProfileHandler::SetServerData(const Json& document) {
     ServerHandler::Instance->SetHasDataConflict(false);
     MultiplayerDataController::Instance->ConnectToServer(false);
 
-    // PENDING(CloudPublicRoomHandler): StartRoomListener with the "PublicRoomID", unless it is ""
+    CloudPublicRoomHandler::Instance->ResumeSavedRoom();
 }
 
 }  // namespace orvane

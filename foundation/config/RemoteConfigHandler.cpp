@@ -3,11 +3,13 @@
 #include <QVersionNumber>
 
 #include "foundation/BuildSettings.h"
+#include "foundation/menu/MainMenuUI.h"
 #include "foundation/news/NewsUpdateHandler.h"
 #include "foundation/popups/PopupUI.h"
 #include "foundation/push/CloudFunctionsHandler.h"
 #include "foundation/review/InAppReview.h"
 #include "match/ui/GameModeSelectionUI.h"
+#include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/device/Desktop.h"
 #include "profile/leaderboards/CloudLeaderboardHandler.h"
@@ -18,7 +20,8 @@ namespace {
 RemoteConfig& RemoteValues() { return Cloud::Instance->config; }
 
 /// A key without a usable number leaves the setting as it was.
-void CopyRemoteNumber(const char* key, int& setting, int least = INT_MIN) {
+template <class Number>
+void CopyRemoteNumber(const char* key, Number& setting, int least = INT_MIN) {
     const auto value = RemoteValues().GetInt64(key);
     if (value && *value >= least && *value <= INT_MAX) setting = static_cast<int>(*value);
 }
@@ -38,8 +41,7 @@ Routine RemoteConfigHandler::FetchAndApply() {
     RemoteValues().Activate();
     HandleGameUpdate();
     CopySettings();
-    // PENDING(CloudPublicRoomHandler): MainMenuUI::Instance, if any, ReceivedPublicRoomData()
-    // MainMenuUI::Instance->ReceivedPublicRoomData();
+    if (MainMenuUI::Instance) MainMenuUI::Instance->ReceivedPublicRoomData();
 }
 
 void RemoteConfigHandler::CopySettings() {
@@ -47,8 +49,9 @@ void RemoteConfigHandler::CopySettings() {
     CopyRemoteNumber("MaxLeaderboardPlayers", CloudLeaderboardHandler::MaxPlayers, 1);
     CopyRemoteNumber("DefaultGameMode", GameModeSelectionUI::DefaultGameMode);
     InAppReview::AllowReview = values.GetBool("AllowReview");
-    // PENDING(CloudPublicRoomHandler): AllowPublicRoomCreationAds = values.GetBool(the same name)
-    // PENDING(CloudPublicRoomHandler): CopyRemoteNumber("PublicRoomWaitTime", WaitTime)
+    CloudPublicRoomHandler::AllowPublicRoomCreationAds =
+        values.GetBool("AllowPublicRoomCreationAds");
+    CopyRemoteNumber("PublicRoomWaitTime", CloudPublicRoomHandler::WaitTime, 1);
     CloudFunctionsHandler::AllowSendPushAll = values.GetBool("AllowSendPushAll");
     CloudFunctionsHandler::AllowSendPushRoom = values.GetBool("AllowSendPushRoom");
 }

@@ -14,6 +14,7 @@
 #include "match/flow/GameRulesManager.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/livechat/LiveChatHandler.h"
+#include "multiplayer/publicrooms/ui/PublicRoomJoinedUI.h"
 #include "platform/device/Network.h"
 #include "platform/device/Settings.h"
 #include "profile/leaderboards/ui/LeaderboardUI.h"
@@ -82,8 +83,7 @@ void MainMenuUI::Start() {
 
     MapHandler::PlayingLocation = nullptr;
 
-    // PENDING(CloudPublicRoomHandler): EndRoomPlaying, subscribe to OnRoomDataChanged,
-    // CheckForRoomData
+    StartRoutine(CheckForRoomData());
 }
 
 void MainMenuUI::Update() {
@@ -91,6 +91,7 @@ void MainMenuUI::Update() {
     covered = ScreenManager::Instance->GetScreensCount() > 0;
     giftTimer = dailyTimerLeft.Text("");
     leaderboardTimer = leaderboardTimerLeft.Text("");
+    publicRoomTimer = startingInImage ? roomTimerLeft.Text() : "ENTER";
     taskAlert = DailyTaskController::IsAnyTaskCompleted;
 }
 
@@ -105,7 +106,7 @@ void MainMenuUI::OnButtonPressed(const QString& name) {
     if (name == "DailyTasks") DailyTasksUI::ShowUI();
     if (name == "Vip") VipUI::ShowUI();
 
-    // PENDING(PublicRoomJoinedUI): "PublicRoom"
+    if (name == "PublicRoom") PublicRoomJoinedUI::ShowUI();
 
     if (name == "Leaderboard") OpenLeaderboard();
 

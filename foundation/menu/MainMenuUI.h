@@ -20,6 +20,10 @@ public:
     STATE(QString, leaderboardTimer)
     STATE(QString, version)
     STATE(bool, taskAlert)
+    /// The badge of the joined public room.
+    STATE(bool, publicRooomObject)
+    STATE(QString, publicRoomTimer)
+    STATE(bool, startingInImage)
     /// Stacked screens are open; the menu then keeps from showing through their fades.
     STATE(bool, covered)
     FIELD_LIST(QQuickItem, loaders)
@@ -41,7 +45,8 @@ public:
     /// Asks for the settings of the challenge's next match, finds its players and starts it.
     void PlayChallenge(const std::shared_ptr<ChallengeInfo>& info);
 
-    // PENDING(CloudPublicRoomHandler): ReceivedPublicRoomData, CheckForRoomData, the badge's fields
+    /// Refreshes the badge of the joined public room.
+    void ReceivedPublicRoomData();
 
 protected:
     void Awake() override;
@@ -70,8 +75,12 @@ private:
     /// While loading, the indicators take the place of the title bar.
     void ShowLoading(bool loading);
 
+    // MainMenuPublicRoom.cpp
+    Routine CheckForRoomData();
+
     Countdown dailyTimerLeft;
     Countdown leaderboardTimerLeft;
+    Countdown roomTimerLeft;
     bool isCheckingBonus = false;
     RoutineHandle loadingScene_;
 };

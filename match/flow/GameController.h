@@ -91,7 +91,6 @@ private:
 
     void ReportStart();
     void ReportWin();
-    void ReportToPublicRoom(bool isWin);
     void ShowRewardsThenResults(bool isWin);
     Routine PlayGameOverSoundsWithDelay(bool isWin, double delay);
 

@@ -9,6 +9,7 @@
 #include "match/ui/GameOverUI.h"
 #include "match/ui/PauseUI.h"
 #include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
 #include "profile/leaderboards/CloudLeaderboardHandler.h"
 #include "progression/daily/DailyTaskController.h"
 #include "progression/events/EventsHandler.h"
@@ -56,7 +57,9 @@ void GameController::ShowWinLosePopup(bool isWin) {
     if (EventsHandler::IsPlaying) {
         EventsHandler::ActiveChallengeStatus = isWin ? EventGameStatus::Won : EventGameStatus::Lose;
     }
-    ReportToPublicRoom(isWin);
+    if (CloudPublicRoomHandler::Instance->IsPlayingInsideRoom()) {
+        CloudPublicRoomHandler::Instance->ReportResult(isWin);
+    }
     PopupUI::ShowUI(PopupType::PopupTitleOnly)
         ->SetData(isWin ? "YOU WIN!" : "YOU LOSE!", " ")
         ->SetOnDestroyAction(Guard(this, [this, isWin] { ShowRewardsThenResults(isWin); }))
@@ -79,17 +82,9 @@ void GameController::ReportWin() {
                                            kind.withFriends);
 }
 
-void GameController::ReportToPublicRoom([[maybe_unused]] bool isWin) {
-    // PENDING(CloudPublicRoomHandler): when IsPlayingInsideRoom: slot = local slot; winners (slot +
-    // k) and (slot + k + 2) % SeatCount(), k = isWin ? 0 : 1, none for slot -1;
-    // FinishGameRoom(winners, slot); LogEvent("PublicRoomMatchFinished")
-}
-
 void GameController::ShowRewardsThenResults(bool isWin) {
     const Action showResults = Guard(this, [this, isWin] { ShowGameOverUI(isWin); });
-    // PENDING(CloudPublicRoomHandler): for a win inside a room, RewardPopupUI with "Hurray! You've
-    // won the public room match reward.", the room's Reward in coins and showResults on
-    // destruction; return
+    if (CloudPublicRoomHandler::Instance->ShowOwedPrize(showResults)) return;
     if (MapHandler::PlayingLocation)
         return MapHandler::PlayingLocation->CheckForReward(showResults);
     showResults();

@@ -11,6 +11,7 @@
 #include "match/ui/HudUI.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/lobby/PlayAgainUI.h"
+#include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scenes.h"
@@ -127,8 +128,11 @@ void GameOverUI::OnButtonPressed(const QString& name) {
 
 void GameOverUI::PlayAgain() {
     bool canPay = true;
-    // PENDING(CloudPublicRoomHandler): when IsPlayingInsideRoom, canPay =
-    // Global::CanDebitCurrency(Coins, the room's EntryFee)
+    if (const CloudPublicRoomHandler* rooms = CloudPublicRoomHandler::Instance;
+        rooms->IsPlayingInsideRoom()) {
+        canPay =
+            Global::CanDebitCurrency(Global::CurrencyType::Coins, rooms->PlayingRoomData->EntryFee);
+    }
 
     const MapLocation* location = MapHandler::PlayingLocation;
     if (location && !MultiplayerDataController::IfOnline()) {

@@ -7,6 +7,7 @@
 #include "multiplayer/friends/FriendsList.h"
 #include "multiplayer/lobby/LobbyEndings.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
+#include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
 #include "platform/engine/Log.h"
 #include "profile/ProfileHandler.h"
 
@@ -164,7 +165,7 @@ void MultiplayerInvitedUI::LoadScene() {
     Close();
     MultiplayerDataController::SaveCurrentRoomInfo();
     GameRulesManager::IsPlayingWithFriend = true;
-    // PENDING(CloudPublicRoomHandler): IsPlaying = false
+    CloudPublicRoomHandler::IsPlaying = false;
 }
 
 }  // namespace orvane

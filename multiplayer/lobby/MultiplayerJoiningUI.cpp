@@ -7,6 +7,7 @@
 #include "match/seats/GamePlayProfileHandler.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "profile/ProfileHandler.h"
@@ -166,7 +167,7 @@ void MultiplayerJoiningUI::LoadScene() {
     onDestroyCallback = confirmCallback;
     Close();
     if (MultiplayerDataController::IfOnline()) MultiplayerDataController::SaveCurrentRoomInfo();
-    // PENDING(CloudPublicRoomHandler): IsPlaying = false
+    CloudPublicRoomHandler::IsPlaying = false;
 }
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #include "multiplayer/lobby/MultiplayerModeSelection.h"
 
+#include "foundation/backend/ServerHandler.h"
 #include "foundation/popups/PopupUI.h"
 #include "match/ui/GameModeSelectionUI.h"
 #include "match/ui/PauseUI.h"
@@ -8,9 +9,26 @@
 #include "multiplayer/lobby/MultiplayerCustomRoomUI.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
 #include "multiplayer/lobby/MultiplayerTeamUI.h"
+#include "multiplayer/publicrooms/ui/MultiplayerPublicRoomsUI.h"
 #include "platform/device/Network.h"
+#include "profile/accounts/ui/RegistrationUI.h"
 
 namespace orvane {
+namespace {
+
+void OpenPublicRooms() {
+    if (ServerHandler::Instance->IsAuthenticated()) {
+        MultiplayerPublicRoomsUI::ShowUI();
+        return;
+    }
+    PopupUI::ShowUI(PopupType::Popup)
+        ->SetData("REGISTRATION REQUIRED",
+                  "Profile registration is required to play in the public rooms. Would you like to "
+                  "register?",
+                  RegistrationUI::ShowUI);
+}
+
+}  // namespace
 
 MultiplayerModeSelection* MultiplayerModeSelection::ShowUI() {
     return InstantiateTemplate("Prefabs/UI/Multiplayer/MultiplayerModeSelection");
@@ -43,7 +61,7 @@ void MultiplayerModeSelection::OnButtonPressed(const QString& name) {
     if (name == "Private") OpenPrivateRoom();
     if (name == "Lan") LocalMultiplayerModeSelection::ShowUI()->SetConfirmCallBack(confirmCallback);
 
-    // PENDING(MultiplayerPublicRoomsUI): "Public", and show its Route in the template
+    if (name == "Public") OpenPublicRooms();
 
     StackedUI::OnButtonPressed(name);
 }

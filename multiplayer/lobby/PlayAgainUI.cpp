@@ -4,6 +4,7 @@
 #include "match/seats/GamePlayProfileHandler.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
 #include "platform/engine/Scenes.h"
 
 namespace orvane {
@@ -69,9 +70,11 @@ void PlayAgainUI::LoadScene(const Json&) {
     if (onDestroyAction) return;
     // The master no longer waits for somebody whom this device still counts.
     if (isWaiting) MultiplayerDataController::Instance->ResetData();
-    // PENDING(CloudPublicRoomHandler): when IsPlayingInsideRoom, in place of the next line: debit
-    // the EntryFee, ChangeRoomStatusToStarted, LogEvent("PublicRoomMatchPlayAgain")
-    MultiplayerDataController::SaveCurrentRoomInfo();
+    if (CloudPublicRoomHandler::Instance->IsPlayingInsideRoom()) {
+        CloudPublicRoomHandler::Instance->StartRematch();
+    } else {
+        MultiplayerDataController::SaveCurrentRoomInfo();
+    }
     CloseThenLoad(Scenes::ActiveName(), "PlayAgainMultiPlayer_Started_");
 }
 

@@ -5,9 +5,11 @@
 #include "foundation/clock/ServerDataTimeHandler.h"
 #include "foundation/popups/NotEnough.h"
 #include "foundation/text/StringFormatMethods.h"
+#include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/engine/Log.h"
+#include "profile/leaderboards/CloudLeaderboardHandler.h"
 
 namespace orvane {
 namespace {
@@ -21,6 +23,13 @@ QDateTime OldestOpenRoomTime() {
 bool RefuseSlot(const QString& title, const QString& text) {
     PopupUI::ShowUI(PopupType::PopupWithOneButton)->SetData(title, text);
     return false;
+}
+
+/// After a registration the transport goes on under the device's id until the next start, when a
+/// seat that was taken under it would be nobody's.
+void ConnectUnderLastingId() {
+    MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    if (hub->UserId != hub->PreferredUserId() && !hub->IsLan()) hub->ConnectToServer(true, {});
 }
 
 }  // namespace
@@ -71,8 +80,9 @@ Routine CloudPublicRoomHandler::FetchLobbies(Callback callback) {
 }
 
 QString CloudPublicRoomHandler::GenerateRoomName() {
-    return ServerDataTimeHandler::Instance->Now().toString("yyyyMMdd") + '_' +
-           QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return CloudLeaderboardHandler::GetYearMonthDayCombined(
+               ServerDataTimeHandler::Instance->Now()) +
+           '_' + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 bool CloudPublicRoomHandler::CanTakeSlot(const PublicRoomInfo& roomInfo, int slot) const {
@@ -96,6 +106,7 @@ bool CloudPublicRoomHandler::CanTakeSlot(const PublicRoomInfo& roomInfo, int slo
 
 void CloudPublicRoomHandler::JoinSlot(PublicRoomInfo roomInfo, int slot, Callback callback) {
     if (!CanTakeSlot(roomInfo, slot)) return Invoke(callback, false);
+    ConnectUnderLastingId();
     const PlayerInfoWithToken seat = PlayerInfoWithToken::Local();
     roomInfo.Players[slot] = seat;
     if (roomInfo.RoomName.isEmpty()) {

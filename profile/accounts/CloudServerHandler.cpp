@@ -1,6 +1,7 @@
 #include "profile/accounts/CloudServerHandler.h"
 
 #include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
 #include "platform/device/DeviceId.h"
 #include "platform/device/Network.h"
 #include "platform/engine/Log.h"
@@ -47,7 +48,7 @@ void CloudServerHandler::AuthStateChanged() {
     }
     if (!signedIn) MultiplayerDataController::Instance->ConnectToServer(true);
 
-    // PENDING(CloudPublicRoomHandler): OnAuthenticationChanged(signedIn)
+    CloudPublicRoomHandler::Instance->OnAuthenticationChanged(signedIn);
 }
 
 void CloudServerHandler::StopWatchingAccount() {

@@ -4,8 +4,9 @@ namespace orvane::test {
 
 void PublicRooms::Gather(int people, int waitTime) {
     server_.Configure({{"PublicRoomWaitTime", waitTime}});
-    party_.emplace(server_.Url(), people);
     for (int i = 0; i < people; ++i) {
+        SetClock(0);
+        people_.emplace_back(DeviceOptions{.server = server_.Url(), .seed = i + 1}).ReachMenu();
         Register(Person(i), std::array{"Annie", "Bobby", "Cyrus", "Diana"}.at(i));
         Person(i).SetWallet(0, kPurse);
     }
@@ -43,9 +44,22 @@ void PublicRooms::TakeSlot(Driver& phone, int slot) {
 }
 
 void PublicRooms::Reopen(Device& phone, int seconds) {
-    server_.MoveDate(std::chrono::seconds(seconds));
+    SetClock(seconds);
     phone.Restart();
     phone.ReachMenu();
+}
+
+void PublicRooms::SetClock(int seconds) {
+    using namespace std::chrono_literals;
+    server_.SetDate(std::chrono::sys_days(2030y / 6 / 12) + 10h + std::chrono::seconds(seconds));
+}
+
+std::vector<Driver*> PublicRooms::All() {
+    std::vector<Driver*> running;
+    for (Device& phone : people_) {
+        if (phone.IsRunning()) running.push_back(&phone);
+    }
+    return running;
 }
 
 wire::Json PublicRooms::Document(const std::string& name) {

@@ -16,10 +16,12 @@ protected:
     /// What `CreateRoom` chooses.
     static constexpr int kFee = 250, kPrize = 500;
 
-    /// Ann, Bob, Cy and Di, or the first of them, at their main menus with `kPurse` coins.
+    /// Annie, Bobby, Cyrus and Diana, or the first of them, at their main menus with `kPurse`
+    /// coins.
     void Gather(int people, int waitTime);
-    Device& Person(size_t index) { return (*party_)[index]; }
-    std::vector<Driver*> All() { return party_->All(); }
+    Device& Person(size_t index) { return people_[index]; }
+    /// The devices that run.
+    std::vector<Driver*> All();
     /// Taps, and lets everybody live through what follows.
     void Press(Driver& phone, const std::string& control);
     void WaitForText(Driver& phone, const std::string& text, double seconds = 10);
@@ -28,7 +30,8 @@ protected:
     /// These two start at the main menu and end at the list.
     void CreateRoom(Driver& phone);
     void TakeSlot(Driver& phone, int slot);
-    /// Starts the app again, `seconds` later on the server's clock, and waits for its menu.
+    /// Starts the app again, `seconds` after the first start on the server's clock, and waits for
+    /// its menu.
     void Reopen(Device& phone, int seconds = 0);
 
     static std::string RoomOf(Driver& phone) { return phone.Save().at("PR"); }
@@ -38,9 +41,12 @@ protected:
     void Store(const std::string& name, const wire::Json& document);
 
     ServerProcess server_;
-    std::optional<Party> party_;
 
 private:
+    /// For each device that starts, so that the time spent on the others sets no clocks apart.
+    void SetClock(int seconds);
+
+    std::deque<Device> people_;
     std::optional<wire::Socket> onlooker_;
 };
 

@@ -82,7 +82,7 @@ TEST_F(PublicRooms, OneStartsOnTheCountdownWithBotsAndPaysForARematch) {
 }
 
 TEST_F(PublicRooms, ACrashedPlayerComesBackIntoTheMatch) {
-    Gather(2, 20);
+    Gather(2, 35);
     Device &ann = Person(0), &bob = Person(1);
     CreateRoom(ann);
     TakeSlot(bob, 2);
@@ -102,7 +102,7 @@ TEST_F(PublicRooms, ACrashedPlayerComesBackIntoTheMatch) {
 }
 
 TEST_F(PublicRooms, ThoseWhoMissedTheMatchCollectTheirResultLater) {
-    Gather(3, 30);
+    Gather(3, 35);
     Device &ann = Person(0), &opponent = Person(1), &partner = Person(2);
     CreateRoom(ann);
     for (const int slot : {1, 2}) TakeSlot(Person(slot), slot);
@@ -118,11 +118,11 @@ TEST_F(PublicRooms, ThoseWhoMissedTheMatchCollectTheirResultLater) {
     Press(partner, "PublicRoom");
     EXPECT_TRUE(partner.Shows("YOU WON!"));
     partner.Kill();
-    Reopen(partner);
+    Reopen(partner, 3600);
     EXPECT_FALSE(partner.CanTap("PublicRoom"));
     EXPECT_EQ(partner.Coins(), kPurse - kFee + kPrize);
 
-    Reopen(opponent);
+    Reopen(opponent, 3600);
     Press(opponent, "PublicRoom");
     EXPECT_TRUE(opponent.Shows("YOU LOST!"));
     Press(opponent, "Done");

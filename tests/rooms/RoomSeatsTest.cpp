@@ -106,10 +106,11 @@ TEST_F(PublicRooms, RemindAndThenCloseOnAPlayerWhoStaysAway) {
     const auto isReminded = [&] {
         return ann.State()["notified"].dump().find("Don't miss your MATCH!") != std::string::npos;
     };
+    ann.Advance(10);
     ann.Do({{"do", "pause"}});
-    ann.Advance(70);
+    ann.Advance(65);
     EXPECT_FALSE(isReminded());
-    ann.Advance(12);
+    ann.Advance(7);
     EXPECT_TRUE(isReminded());
 
     Reopen(ann, 3600);

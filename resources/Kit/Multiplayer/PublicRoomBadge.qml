@@ -8,8 +8,8 @@ Button {
     property string timer
     property bool counting
 
-    width: 230
-    height: 220
+    width: 204
+    height: 208
 
     Panel {
         anchors.fill: parent

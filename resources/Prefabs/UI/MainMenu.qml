@@ -141,7 +141,14 @@ MainMenuUI {
             }
         }
 
-        // PENDING(CloudPublicRoomHandler): the joined room's badge, a button "PublicRoom"
+        PublicRoomBadge {
+            objectName: "PublicRoom"
+            x: parent.width - width - Theme.gap
+            y: Theme.titleBarHeight + Theme.gap
+            visible: root.publicRooomObject
+            timer: root.publicRoomTimer
+            counting: root.startingInImage
+        }
     }
 
     BusyShade { id: loading; visible: false }

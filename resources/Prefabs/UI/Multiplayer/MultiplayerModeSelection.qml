@@ -26,7 +26,6 @@ MultiplayerModeSelection {
             }
             Route {
                 objectName: "Public"
-                visible: false  // PENDING(MultiplayerPublicRoomsUI): show it
                 pictogram: "🏆"
                 title: "PUBLIC ROOMS"
                 about: "Book a seat in a team match and play for its prize."

@@ -40,7 +40,7 @@ PublicRoomRewardSelectionUI {
                     height: grid.cellHeight
                     scale: pressed ? 0.96 : 1
 
-                    Cell { anchors.fill: parent; color: Qt.tint(Theme.cell, Qt.alpha(Theme.accent, 0.03 * choice.index)) }
+                    Cell { anchors.fill: parent }
 
                     Column {
                         anchors.centerIn: parent

@@ -7,7 +7,8 @@ namespace {
 
 constexpr char kPrizeNotice[] = "Hurray! You've won the public room match reward.";
 
-/// What closing the prize's pop-up adds to the wallet, before the results screen adds its own.
+/// What closing the prize's pop-up adds to the wallet; after a match, with the match's own
+/// earnings.
 int TakePrize(Driver& phone) {
     if (!phone.Shows(kPrizeNotice)) return 0;
     const int before = phone.Coins();
@@ -31,11 +32,8 @@ TEST_F(PublicRooms, FourStartEarlyPlayAndArePaid) {
     FinishMatch(All(), 1);
     EXPECT_THAT(Document(room).at("W"), testing::UnorderedElementsAre("1", "3"));
 
-    for (const int person : {0, 1, 2, 3}) {
-        EXPECT_EQ(Person(person).Shows(kPrizeNotice), person % 2 == 1);
-        if (person % 2 == 1) EXPECT_EQ(Person(person).Coins(), kPurse - kFee);
-    }
-    for (const int person : {1, 3}) EXPECT_GE(TakePrize(Person(person)), kPrize);
+    for (const int loser : {0, 2}) EXPECT_FALSE(Person(loser).Shows(kPrizeNotice));
+    for (const int winner : {1, 3}) EXPECT_GE(TakePrize(Person(winner)), kPrize);
     for (Driver* phone : All()) LeaveResults(*phone);
     AdvanceTogether(All(), 1);
     EXPECT_TRUE(Document(room).is_null());

@@ -128,6 +128,26 @@ TEST_F(PublicRooms, ThoseWhoMissedTheMatchCollectTheirResultLater) {
     EXPECT_TRUE(Document(room).is_null());
 }
 
+TEST_F(PublicRooms, ALateMemberCanStillStartButNotEnterADesertedMatch) {
+    Gather(1, 600);
+    Device& ann = Person(0);
+    CreateRoom(ann);
+    const std::string room = RoomOf(ann);
+    // Due five seconds ago, as far as the room's own document goes.
+    wire::Json overdue = Document(room);
+    overdue["S"] = std::to_string(std::stoll(overdue.value("S", "")) - 605'000);
+    Store(room, overdue);
+    for (const char* control : {"Show", "Start"}) Press(ann, control);
+    WaitForDeal(All());
+
+    Reopen(ann, 60);
+    for (const char* control : {"PublicRoom", "Enter"}) Press(ann, control);
+    WaitForText(ann, "ROOM WAS DELETED");
+    ann.Advance(0.5);
+    EXPECT_TRUE(Document(room).is_null());
+    EXPECT_EQ(ann.Coins(), kPurse - kFee);
+}
+
 TEST_F(PublicRooms, NobodyIsPaidTwice) {
     Gather(2, 600);
     Device &ann = Person(0), &bob = Person(1);

@@ -76,6 +76,24 @@ TEST_F(PublicRooms, ASeatOutlastsACrashAndIsLeftWithoutARefund) {
     }
 }
 
+TEST_F(PublicRooms, WithoutTheServerNothingIsTakenAndLeavingCanBeTriedAgain) {
+    Gather(2, 600);
+    Device &host = Person(0), &guest = Person(1);
+    CreateRoom(host);
+    OpenList(guest);
+    server_.Kill();
+    Press(guest, "Slot1");
+    for (const char* control : {"Leave", "Yes"}) Press(host, control);
+    WaitForText(host, "FAILED!", 30);
+    EXPECT_EQ(guest.Coins(), kPurse);
+    EXPECT_TRUE(guest.CanTap("Slot1"));
+
+    server_.Restart();
+    for (const char* control : {"Yes", "Leave", "Yes"}) Press(host, control);
+    WaitForText(host, "CREATE ROOM", 30);
+    WaitForText(guest, "FREE", 30);
+}
+
 TEST_F(PublicRooms, AnUnreadableEntryHidesNoOther) {
     Gather(1, 600);
     Device& ann = Person(0);

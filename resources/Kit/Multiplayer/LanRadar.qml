@@ -35,7 +35,7 @@ Item {
         width: root.width * 0.42
         height: width
         radius: width / 2
-        color: Theme.panelBottom
+        color: Theme.teal.top
         border.width: 6
         border.color: Theme.accent
 

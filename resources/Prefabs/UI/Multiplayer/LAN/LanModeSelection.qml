@@ -24,14 +24,14 @@ LocalMultiplayerModeSelection {
                 objectName: "Host"
                 pictogram: "👑"
                 title: "HOST A GAME"
-                about: "Choose the rules and seat whoever joins you."
+                about: "Pick the rules and seat your guests."
                 tone: Theme.gold
             }
             Route {
                 objectName: "Join"
                 pictogram: "🔍"
                 title: "JOIN A GAME"
-                about: "Find a table that somebody nearby has opened."
+                about: "Find an open table near you."
             }
         }
     }

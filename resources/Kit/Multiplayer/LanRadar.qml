@@ -11,7 +11,15 @@ Item {
 
     height: width
 
-    NumberAnimation on phase { running: root.sweeping; from: 0; to: 1; duration: 1200; loops: Animation.Infinite }
+    NumberAnimation {
+        target: root
+        property: "phase"
+        running: root.sweeping
+        from: 0
+        to: 1
+        duration: 1200
+        loops: Animation.Infinite
+    }
 
     Repeater {
         model: 3

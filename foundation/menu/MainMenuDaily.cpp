@@ -47,7 +47,8 @@ Routine MainMenuUI::CheckForDailyBonusDelayed() {
     if (std::exchange(isCheckingBonus, true)) co_return;
     AWAIT(
         Until([] { return ServerDataTimeHandler::Instance->IsDateFetched() || IsFirstLaunch(); }));
-    CheckForDailyBonus();
+    // What the check opens would vanish with this scene. The menu after the match makes up for it.
+    if (!loadingScene_.IsRunning()) CheckForDailyBonus();
     isCheckingBonus = false;
 }
 

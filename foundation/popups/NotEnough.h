@@ -8,10 +8,13 @@ namespace orvane {
 /// Says that a balance is too low for a purpose, such as "spin the wheel".
 inline void ShowNotEnough(Global::CurrencyType currency, const QString& purpose, Action no = {}) {
     const QString name = Global::GetName(currency);
-    PopupUI::ShowUI(PopupType::Popup)
-        ->SetData("NOT ENOUGH " + name.toUpper(),
-                  "You don't have enough " + name.toLower() + " to " + purpose + ".", {},
-                  std::move(no));
+    PopupUI* popup = PopupUI::ShowUI(PopupType::Popup);
+    // It asks nothing, so the template's "NO" and "YES" would make no sense.
+    popup->setProperty("noText", "CANCEL");
+    popup->setProperty("yesText", "OK");
+    popup->SetData("NOT ENOUGH " + name.toUpper(),
+                   "You don't have enough " + name.toLower() + " to " + purpose + ".", {},
+                   std::move(no));
 }
 
 }  // namespace orvane

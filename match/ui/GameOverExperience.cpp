@@ -2,8 +2,10 @@
 
 #include "foundation/text/StringFormatMethods.h"
 #include "match/ui/GameOverUI.h"
+#include "platform/engine/Loop.h"
 #include "platform/engine/Tween.h"
 #include "profile/ProfileHandler.h"
+#include "progression/items/InventoryHandler.h"
 #include "progression/rewards/ui/RewardPopupUI.h"
 
 namespace orvane {
@@ -30,11 +32,23 @@ bool GameOverUI::AddExperience(int points) {
     const int oldLevel = profile.level;
     points = std::min(points, std::numeric_limits<int>::max() - std::max(profile.exp, 0));
     ShowLevel(profile.level, profile.exp);
-    StartRoutine(ExpProgress(points, profile.level, profile.exp));
+    expProgress_ = StartRoutine(ExpProgress(points, profile.level, profile.exp));
     for (profile.exp += points; PassesLevel(profile.exp, profile.level); ++profile.level) {
         profile.exp -= ProfileHandler::GetTargetExp(profile.level);
     }
-    return profile.level > oldLevel;
+    unshownLevelUps_ = profile.level - oldLevel;
+    Loop::OnLeaving.Subscribe(this, &GameOverUI::SettleLevelUps);
+    return unshownLevelUps_ > 0;
+}
+
+void GameOverUI::SettleLevelUps() {
+    if (unshownLevelUps_ == 0) return;
+    expProgress_.Stop();
+    InventoryHandler::Instance->PurchaseItem(InventoryHandler::C_LegendaryScratch,
+                                             std::exchange(unshownLevelUps_, 0));
+    const ProfileInfo& profile = ProfileHandler::Instance->Profile;
+    ShowLevel(profile.level, profile.exp);
+    owesReward = false;
 }
 
 void GameOverUI::ShowLevel(int level, int exp) {
@@ -52,6 +66,7 @@ Routine GameOverUI::ExpProgress(int points, int level, int myExp) {
         AWAIT(SetExpBar(std::exchange(myExp, 0), target, level));
         newExp -= target;
         ++level;
+        --unshownLevelUps_;
         AWAIT(RewardPopupUI::ShowUI()->SetLevelUpReward(level)->WaitTillClose());
         ShowLevel(level, 0);
     }

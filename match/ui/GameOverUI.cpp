@@ -2,6 +2,7 @@
 
 #include "foundation/ads/AdController.h"
 #include "foundation/analytics/AnalyticsController.h"
+#include "foundation/popups/NotEnough.h"
 #include "foundation/popups/PopupUI.h"
 #include "foundation/review/InAppReview.h"
 #include "foundation/text/StringFormatMethods.h"
@@ -41,6 +42,11 @@ void GameOverUI::Start() {
     // A faster player may have voted already.
     UpdateReadyStatus();
     if (HudUI::Instance) HudUI::Instance->HideAll();
+}
+
+void GameOverUI::OnDestroy() {
+    SettleLevelUps();
+    Invoke(onDestroyAction);
 }
 
 void GameOverUI::SetData(bool isWin, int points) {
@@ -138,11 +144,7 @@ void GameOverUI::PlayAgain() {
     if (location && !MultiplayerDataController::IfOnline()) {
         canPay = Global::DebitCurrency(Global::CurrencyType::Coins, location->EntryFee);
     }
-    if (!canPay) {
-        PopupUI::ShowUI(PopupType::Popup)
-            ->SetData("NOT ENOUGH COINS", "You don't have enough coins to play this location.");
-        return;
-    }
+    if (!canPay) return ShowNotEnough(Global::CurrencyType::Coins, "play this location");
     MultiplayerDataController::IfOnline() ? MultiPlayerPlayAgain() : SinglePlayerPlayAgain();
 }
 

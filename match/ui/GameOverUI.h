@@ -37,7 +37,7 @@ public:
     /// The bar's fill before the match, and with the gain so far.
     STATE(double, expBar)
     STATE(double, expBarInc)
-    /// A level-up reward is still to be shown, which leaving would forfeit.
+    /// A level-up reward is still to be shown, which the player should not miss.
     STATE(bool, owesReward)
 
     static GameOverUI* ShowUI() { return InstantiateTemplate("Prefabs/UI/GameOver"); }
@@ -54,7 +54,7 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override { Invoke(onDestroyAction); }
+    void OnDestroy() override;
 
 private:
     void ShowSeats();
@@ -65,6 +65,8 @@ private:
 
     /// True when the level rose.
     bool AddExperience(int points);
+    /// The level is stored at once, so its rewards must not depend on the animation's end.
+    void SettleLevelUps();
     void ShowLevel(int level, int exp);
     Routine ExpProgress(int points, int level, int myExp);
     Routine SetExpBar(int current, int newExp, int level);
@@ -80,6 +82,8 @@ private:
     /// The match's earnings before doubling, and everything that this screen has paid.
     int gameCashEarned = 0, gameCoinsEarned = 0;
     int totalCashEarned = 0, totalCoinsEarned = 0;
+    RoutineHandle expProgress_;
+    int unshownLevelUps_ = 0;
 };
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #include "platform/device/WebPicture.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 
 #include "platform/device/DataFolder.h"
 #include "platform/device/Http.h"
@@ -11,7 +12,9 @@ namespace orvane {
 QString WebPicture::CacheFileName(const QString& address) {
     constexpr int kLongestName = 240;
     if (!address.startsWith("https://") && !address.startsWith("http://")) return {};
-    const QString name = QString(address).remove("https://").replace('/', '_');
+    // The game's own server has another port in every run, and would fill the folder with copies.
+    static const QRegularExpression loopbackPort(R"(^http://127\.0\.0\.1\K:\d+)");
+    const QString name = QString(address).remove(loopbackPort).remove("https://").replace('/', '_');
     // Without a slash the name stays in the folder, and none of the game's own files has a "_".
     const bool isSafe = name.contains('_') && !name.contains(QChar::Null);
     return isSafe && name.toUtf8().size() <= kLongestName ? name : QString();

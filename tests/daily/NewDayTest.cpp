@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/Device.h"
+#include "tests/support/Match.h"
 #include "tests/support/ServerProcess.h"
 
 namespace orvane::test {
@@ -98,6 +99,16 @@ TEST_F(NewDay, ComesAtTheServersMidnightAndNotByTheDevicesClock) {
     phone_.Advance(300);
     phone_.Press("Close");
     EXPECT_TRUE(phone_.HasScreen("DailyBonusUI"));
+}
+
+TEST_F(NewDay, ThatBeginsAsAMatchLoadsIsAnnouncedAfterIt) {
+    server_.SetDate(std::chrono::sys_days(2031y / 1 / 1) - 1min);
+    ComeBackAfter(0h);
+    phone_.Press("SinglePlayer");
+    phone_.Advance(60);
+    ChooseMatch(phone_);
+    for (const char* button : {"Pause", "QuitGame", "Yes"}) phone_.Press(button);
+    phone_.WaitForScreen("DailyBonusUI");
 }
 
 }  // namespace

@@ -103,6 +103,11 @@ TEST_F(Feeds, APictureComesFromTheCacheTheSecondTime) {
     }
 }
 
+TEST(FeedPictures, OfTheGamesOwnServerKeepTheirFileWhenItsPortChanges) {
+    EXPECT_EQ(WebPicture::CacheFileName("http://127.0.0.1:4711/a.png"), "http:__127.0.0.1_a.png");
+    EXPECT_EQ(WebPicture::CacheFileName("http://a.example:81/a.png"), "http:__a.example:81_a.png");
+}
+
 TEST(FeedPictures, NeverNameAFileOutsideTheFolderOrOneOfTheGames) {
     EXPECT_EQ(WebPicture::CacheFileName("https://a.example/../../b.png"), "a.example_.._.._b.png");
     for (const QString& address :

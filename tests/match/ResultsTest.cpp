@@ -3,6 +3,7 @@
 #include "match/seats/GamePlayProfileHandler.h"
 #include "match/ui/GameOverUI.h"
 #include "profile/ProfileHandler.h"
+#include "progression/items/InventoryHandler.h"
 #include "tests/match/MatchTest.h"
 #include "tests/support/Device.h"
 
@@ -49,13 +50,29 @@ TEST_F(Results, ALevelIsGainedOnceWhenItsTargetIsPassed) {
     EXPECT_FALSE(Shows("leveled up"));
 
     Finish(false, 2178, 0.4);
-    // Leaving now would forfeit the rewards.
     EXPECT_FALSE(CanTap("Home"));
     WaitForText("leveled up - 2");
     EXPECT_EQ(Profile().level, 3);
     EXPECT_EQ(Profile().exp, 178);
     CollectRewards(*this);
     EXPECT_THAT(Look().texts, AllOf(Contains("Lv. 3"), Contains("XP. 178 of 3,000")));
+}
+
+TEST_F(Results, LeavingTheAppDuringTheAnimationPaysEachLevelOnce) {
+    int cards = 0;
+    for (const double seconds : {0.2, 1.5}) {
+        Profile().level = 1;
+        Profile().exp = 0;
+        Finish(false, 3100, seconds);
+        Do({{"do", "pause"}});
+        cards += 2;
+        EXPECT_EQ(InventoryHandler::Instance->GetItemCount('L'), cards);
+        Do({{"do", "resume"}});
+        CollectRewards(*this);
+        EXPECT_EQ(InventoryHandler::Instance->GetItemCount('L'), cards);
+        EXPECT_TRUE(Shows("XP. 100 of 3,000"));
+        EXPECT_TRUE(CanTap("Home"));
+    }
 }
 
 TEST_F(Results, AWatchedVideoPaysFiveTimesTheMatchOrAConsolation) {

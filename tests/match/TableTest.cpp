@@ -90,6 +90,7 @@ TEST_F(Table, AnIdleTurnIsPlayedWholeAfterFifteenSeconds) {
     EXPECT_TRUE(CanTap("Deck"));
     WaitUntil([] { return Match().PlayerIndex == 1; }, 1.5);
     EXPECT_EQ(Hand().AvailableCardCount(), 10);
+    for (const CardVisibility* slot : Hand().cards) EXPECT_TRUE(slot->allowDragging);
     WaitForMove();
     EXPECT_TRUE(CanTap("Deck"));
 }

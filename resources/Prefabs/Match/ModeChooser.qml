@@ -50,6 +50,8 @@ GameModeSelectionUI {
         Column {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -100
+            // A short screen with a banner has just too little room above the button.
+            scale: Math.min(1, (parent.height - 230) / height)
             width: parent.width
             spacing: Theme.gap
 

@@ -22,7 +22,7 @@ Player {
 
         y: root.centre.y - 164
         width: root.width
-        height: 460
+        height: 480
         visible: opacity > 0
         opacity: 0
         color: Theme.panelBottom
@@ -48,8 +48,8 @@ Player {
         rotation: root.turn
         scale: root.isLocal ? 1 : root.isPartner ? 0.64 : 0.5
         interactable: root.isLocal
-        spacing: root.isLocal || root.isPartner || root.hasWon ? 80 : 56
-        rotationAngle: (root.hasWon ? 1.2 : root.isLocal || root.isPartner ? 2 : 2.8) * root.up
+        spacing: root.hasWon ? 100 : root.isLocal || root.isPartner ? 80 : 56
+        rotationAngle: (root.hasWon ? 0 : root.isLocal || root.isPartner ? 2 : 2.8) * root.up
         cardReference: slots
 
         RowTemplate {
@@ -72,9 +72,9 @@ Player {
             band.opacity: 1
             fan.x: root.centre.x - fan.width / 2
             // Makes up for the lift of the cards.
-            fan.y: band.y + 266 - fan.height / 2 + 78 * root.up
+            fan.y: band.y + 280 - fan.height / 2 + 60 * root.up
             fan.rotation: 0
-            fan.scale: 0.78
+            fan.scale: 0.6
         }
     }
     transitions: Transition {

@@ -91,7 +91,10 @@ void MultiplayerHandler::SendInviteResponseConfirmation(const QString& userId) {
 }
 
 void MultiplayerHandler::ShowInvitePopup(const Json& data) {
-    FriendInvitationUI::ShowUI()->SetData(data);
+    // An older invitation of the same host would expire, and give up the seat of the newer one.
+    FriendInvitationUI* open = FriendInvitationUI::Instance;
+    const bool isRenewal = open && open->IsOpenFor(JsonReader(data).Text("I"));
+    (isRenewal ? open : FriendInvitationUI::ShowUI())->SetData(data);
 }
 
 void MultiplayerHandler::SendLiveMessage(const QString& player, const QString& text) {

@@ -102,7 +102,7 @@ void MultiplayerHandler::HandleRoomResponse(const QString& sender, const QString
     const bool isMember = IsRoomMember(sender);
     // Before a match, a host leads a partner who is in no room yet.
     const bool mayLead = isMember || !GameController::Instance;
-    if (kind == V_JoinRoom && mayLead && NamesRoom(data)) OnJoinRoomEvent(data);
+    if (kind == V_JoinRoom && mayLead && NamesRoom(data)) OnJoinRoomEvent(SignedBy(sender, data));
     if (kind == V_LoadScene && mayLead && HasNoBadRoom(data))
         OnLoadSceneEvent(SignedBy(sender, data));
     if (kind == V_FullGameData && isMember) OnFullGameDataEvent(data);
@@ -129,9 +129,9 @@ void MultiplayerHandler::HandleBroadcast(const QString& sender, const QString& k
     } else if (!data.is_object()) {
         return;
     } else if (kind == V_JoinRoom) {
-        if (NamesRoom(data)) OnJoinRoomEvent(data);
+        if (NamesRoom(data)) OnJoinRoomEvent(SignedBy(sender, data));
     } else if (kind == V_TeamFormed) {
-        OnTeamFormedEvent(data);
+        OnTeamFormedEvent(SignedBy(sender, data));
     } else if (kind == V_GameData) {
         (isOwn ? OnOwnGameDataEvent : OnGameDataEvent)(data);
     } else if (kind == V_ChatData) {

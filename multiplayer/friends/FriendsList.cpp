@@ -25,11 +25,11 @@ void FriendsList::Add(const QString& userId) {
     AppPrefs::SetString(kFriendsPreference, json::Dump(ids));
 }
 
-void FriendsList::Follow(const QString& userId) {
+void FriendsList::Follow(const QStringList& userIds) {
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
-    if (!hub->UserFriendIds.contains(userId)) {
-        hub->AddFriends(hub->UserFriendIds + QStringList{userId});
-    }
+    QStringList followed = hub->UserFriendIds + userIds;
+    followed.removeDuplicates();
+    if (followed != hub->UserFriendIds) hub->AddFriends(followed);
 }
 
 }  // namespace orvane

@@ -11,8 +11,8 @@ public:
     static QStringList Load();
     /// A friend is stored once.
     static void Add(const QString& userId);
-    /// Has the transport report the user's presence, besides everybody it follows already.
-    static void Follow(const QString& userId);
+    /// Has the transport report these users' presence, besides everybody it follows already.
+    static void Follow(const QStringList& userIds);
 };
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/friends/FriendsList.h"
 #include "multiplayer/livechat/ui/LiveChatPopup.h"
+#include "multiplayer/transport/ChatCloudHandler.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Tween.h"
 
@@ -36,6 +37,8 @@ void LiveChatHandler::Start() {
     MultiplayerHandler::OnUserStatusEvent.Subscribe(this, &LiveChatHandler::OnUserStatusUpdate);
     MultiplayerHandler::OnUserDetailsEvent.Subscribe(this, &LiveChatHandler::OnUserDetailsEvent);
     MultiplayerHandler::OnLiveChatEvent.Subscribe(this, &LiveChatHandler::OnLiveMessageReceived);
+    // A change of account and the end of LAN play leave a transport that follows nobody.
+    ChatCloudHandler::OnConnectionMade.Subscribe(this, &LiveChatHandler::FetchOnlineFriends);
     LoadBlockedUsers();
     FetchOnlineFriends();
 }
@@ -47,10 +50,7 @@ void LiveChatHandler::LoadBlockedUsers() {
     }
 }
 
-void LiveChatHandler::FetchOnlineFriends() {
-    const QStringList friends = FriendsList::Load();
-    if (!friends.isEmpty()) MultiplayerHandler::Instance->AddFriends(friends);
-}
+void LiveChatHandler::FetchOnlineFriends() { FriendsList::Follow(FriendsList::Load()); }
 
 void LiveChatHandler::OnButtonPressed(const QString& name) {
     if (name == "Show") {

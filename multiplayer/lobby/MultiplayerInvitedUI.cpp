@@ -48,7 +48,7 @@ void MultiplayerInvitedUI::SetData(const Json& data) {
     MultiplayerDataController::SetRoomProperties(in.Text("T"));
     mode_ = GameRulesManager::Mode;
     PauseUI::AllowPause = false;
-    FriendsList::Follow(inviterUserId);
+    FriendsList::Follow({inviterUserId});
     lineup->ShowCurrentRoomType();
     lineup->profiles.first()->SetProfile(ProfileHandler::Instance->Profile);
 

@@ -69,13 +69,21 @@ void MultiplayerJoiningUI::OnGameRoomJoined() {
     if (hub->IsMaster() && hub->GetPlayersCountInCurrentRoom() > 1) SeatPlayers();
 }
 
-void MultiplayerJoiningUI::OnTeamFormedEvent(const Json&) {
+/// Whoever knows this player's id can send a command, and would lead the search into their room.
+bool MultiplayerJoiningUI::IsFromLeader(const Json& command) const {
+    const QString sender = JsonReader(command).Text("I");
+    return sender == partnerId || sender == teamLeaderId_ ||
+           MultiplayerHandler::Instance->IsRoomMember(sender);
+}
+
+void MultiplayerJoiningUI::OnTeamFormedEvent(const Json& data) {
     if (isSearchFinished ||
         GameRulesManager::TeamType != GameRulesManager::PlayerTeamType::Team2v2) {
         return;
     }
     MultiplayerHandler::Instance->LeaveCurrentRoom();
     if (partnerId.isEmpty()) {
+        teamLeaderId_ = JsonReader(data).Text("I");
         waitTime += kExtraSecondsAsPartner;
     } else {
         MultiplayerHandler::Instance->JoinRandomTeamMatchOrCreate(
@@ -86,7 +94,7 @@ void MultiplayerJoiningUI::OnTeamFormedEvent(const Json&) {
 void MultiplayerJoiningUI::OnJoinRoomEvent(const Json& data) {
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
     const QString room = JsonReader(data).Text("R");
-    if (isGameRoomJoined || room == hub->RoomName) return;
+    if (isGameRoomJoined || room == hub->RoomName || !IsFromLeader(data)) return;
     // Whoever is in the room before the master arrives causes no join event there.
     hub->JoinNewRoomAndLeaveOlder(room, Guard(this, [hub](bool) {
                                       if (!hub->IsMaster()) return;
@@ -94,7 +102,7 @@ void MultiplayerJoiningUI::OnJoinRoomEvent(const Json& data) {
                                           if (member != hub->UserId) hub->AskUserDetails(member);
                                       }
                                   }));
-    if (!partnerId.isEmpty()) hub->SendJoinRoomCommand(partnerId, data);
+    if (!partnerId.isEmpty()) hub->SendJoinRoomCommand(partnerId, {{"R", room}});
 }
 
 void MultiplayerJoiningUI::OnUserStatusUpdate(const QString& userId, int status) {

@@ -15,7 +15,7 @@
 namespace orvane {
 namespace {
 
-constexpr double kSecondsForLastDetails = 1, kSecondsShowingTable = 3;
+constexpr double kSecondsForLastDetails = 1, kSecondsShowingTable = 3, kSecondsForSeatList = 10;
 
 }  // namespace
 
@@ -134,6 +134,7 @@ Routine MultiplayerJoiningUI::PlayAgainstBots() {
 }
 
 void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
+    if (!IsFromLeader(data)) return;
     Log::Info("Scene load command recieved");
     MultiplayerDataController::Instance->IsMultiplayer = true;
     MultiplayerHandler::OnLoadSceneEvent.Unsubscribe(this);
@@ -151,7 +152,17 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
 
 Routine MultiplayerJoiningUI::WaitForPlayerData() {
     MultiplayerDataController* online = MultiplayerDataController::Instance;
-    AWAIT(Until([online] { return online->HasCompleteSeats(); }));
+    const auto isSeated = [online] { return online->HasCompleteSeats(); };
+    while (!isSeated()) {
+        AWAIT(Until(isSeated, kSecondsForSeatList));
+        if (isSeated() || MultiplayerHandler::Instance->GetPlayersCountInCurrentRoom() > 1)
+            continue;
+        // Nobody has followed into the room, not even the partner, so no seat list will be made.
+        online->Disconnect();
+        online->IsMultiplayer = false;
+        AWAIT(PlayAgainstBots());
+        co_return;
+    }
     statusText = "ALL PLAYERS JOINED.";
     isTableFull = true;
     OnPlayersUpdated(online->OnlinePlayers);

@@ -44,6 +44,7 @@ private:
 
     void SetPartner(const QString& userId, const std::optional<ProfileInfo>& profile);
     void SeatPlayers();
+    bool IsFromLeader(const Json& command) const;
     void OnPlayersUpdated(const OnlineSeats& seats);
     void OnUserDetails(const Json& data);
     void OnPlayerJoinedOrLeft(const QString& userId, bool joined);
@@ -58,6 +59,8 @@ private:
     bool isSearchFinished = false;
     bool isGameRoomJoined = false;
     QString partnerId;
+    /// The stranger who has chosen this player as a partner.
+    QString teamLeaderId_;
     double waitTime = 20;
     RoutineHandle finishing_;
 };

@@ -111,6 +111,7 @@ void ChatCloudHandler::OnConnected() {
     // A connection that is about to be replaced leaves the request to its successor.
     if (!reconnecting_.IsRunning()) Invoke(std::exchange(onConnectEvent, {}));
     if (!UserFriendIds.isEmpty()) AddFriends(UserFriendIds);
+    OnConnectionMade();
     if (DynamicLinkHandler::Instance && !DynamicLinkHandler::Instance->InviterUserId.isEmpty()) {
         SendUserDetailsToUser(DynamicLinkHandler::Instance->InviterUserId);
         AskUserDetails(DynamicLinkHandler::Instance->InviterUserId);

@@ -9,6 +9,9 @@ namespace orvane {
 /// until one has a free seat. A join waits for the connection, and makes one if there is none.
 class ChatCloudHandler : public MultiplayerHandler, private ChatListener {
 public:
+    /// A new connection is ready for use.
+    static inline Event<> OnConnectionMade;
+
     bool IsConnected() const override { return isConnected; }
     QString MultiplayerType() const override { return "ChatCloud"; }
     QString GetCloudRegion() const override;

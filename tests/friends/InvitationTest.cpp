@@ -48,6 +48,28 @@ TEST_F(Invitations, OneThatIsRejectedExpiresOrIsLeftFreesTheSeat) {
     AwaitControl(bob_, "SinglePlayer");
 }
 
+TEST_F(Invitations, ASecondOneFromTheSameHostReplacesTheFirst) {
+    OpenPrivateRoom(ann_);
+    Invite(ann_, bob_);
+    Press(ann_, "Close");
+    for (const char* control : {"Private", "Create"}) ann_.Press(control);
+    ChooseMatch(ann_, "Classic", "Players2");
+    Seat(ann_, bob_);
+    AwaitControl(ann_, "Start");
+    EXPECT_THAT(EventsFrom(bob_, "InvitationRejected_"), testing::IsEmpty());
+}
+
+TEST_F(Invitations, AHostWhosePartnerGivesUpTheSearchPlaysBots) {
+    OpenTeamLobby(ann_);
+    Seat(ann_, bob_);
+    Press(ann_, "Start");
+    Await(bob_, "QUICK MATCH");
+    Press(bob_, "Close");
+    Await(ann_, "All players joined.", 40);
+    WinMatch(ann_);
+    EXPECT_EQ(CountResults(ann_, "Won"), 1);
+}
+
 TEST_F(Invitations, APlayerLeavesAMatchForOneOnlyAfterSayingSo) {
     StartMatch(bob_);
     OpenPrivateRoom(ann_);

@@ -1,7 +1,9 @@
 #include <private/qinputmethod_p.h>
 #include <qpa/qplatforminputcontext.h>
 
+#include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/friends/FriendsList.h"
 #include "multiplayer/livechat/ui/LiveChatPopup.h"
 #include "tests/fixtures/GameTest.h"
 #include "tests/support/Online.h"
@@ -104,6 +106,12 @@ TEST_F(LiveChatTest, MessagesArriveAsPlainTextAndAreMarkedUntilRead) {
     EXPECT_EQ(UnreadMarks(ann_), 1);
     Press("ChatWith:" + kBob);
     EXPECT_THAT(Look().texts, IsSupersetOf({"Deal me in", "Coming", "Still there?"}));
+}
+
+TEST_F(LiveChatTest, StoredFriendsAreFollowedAgainUnderANewIdentity) {
+    FriendsList::Add("an-old-friend");
+    MultiplayerDataController::Instance->ConnectToServer(true);
+    WaitUntil([] { return MultiplayerHandler::Instance->UserFriendIds.contains("an-old-friend"); });
 }
 
 TEST_F(LiveChatTest, ABlockDropsMessagesBothWaysAndOutlivesACrash) {

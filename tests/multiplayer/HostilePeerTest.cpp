@@ -159,6 +159,20 @@ TEST_F(HostilePeerTest, OneOutsideTheRoomCanNeitherReadNorChangeTheMatch) {
     EXPECT_NE(TableOf(party_[0]), table);
 }
 
+TEST(HostileStranger, CannotLeadASearchIntoARoomOfTheirOwn) {
+    ServerProcess server;
+    Party party(server.Url(), 1);
+    Peer stranger(server.Url(), "the-secret-of-a-peer-outside-the-room",
+                  "5f1fd47b522bf7d350555636be980727");
+    Peer scout(server.Url(), "the-secret-of-a-peer-inside-the-room",
+               "fc0f3cbfeab02e29551ae9cf4b70fa93");
+    SearchQuickMatch(party[0], "Classic", "Players4");
+    const Wire player = scout.Join("RandomMatchMaking_1_010")[0];
+    for (const char* kind : {"J", "L"}) stranger.Tell(player, Envelope("R", kind, {{"R", kind}}));
+    party[0].Advance(1);
+    for (const char* room : {"J", "L"}) EXPECT_EQ(stranger.Join(room).size(), 1) << room;
+}
+
 TEST_F(HostilePeerTest, OneInsideTheRoomCrashesNobody) {
     const std::vector<Wire> repertoire = Repertoire();
     Wire impossible = NextRecord();

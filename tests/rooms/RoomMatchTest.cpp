@@ -148,6 +148,18 @@ TEST_F(PublicRooms, ALateMemberCanStillStartButNotEnterADesertedMatch) {
     EXPECT_EQ(ann.Coins(), kPurse - kFee);
 }
 
+TEST_F(PublicRooms, AMasterWhoClosesTheLoadingScreenHoldsNobodyUp) {
+    Gather(2, 35);
+    Device &ann = Person(0), &bob = Person(1);
+    CreateRoom(ann);
+    TakeSlot(bob, 1);
+    for (const char* control : {"Close", "Close"}) Press(bob, control);
+    WaitForText(ann, "LOADING... 4", 40);
+    Press(ann, "Close");
+    for (const char* control : {"PublicRoom", "Enter"}) Press(bob, control);
+    WaitForText(bob, "ROOM WAS DELETED");
+}
+
 TEST_F(PublicRooms, NobodyIsPaidTwice) {
     Gather(2, 600);
     Device &ann = Person(0), &bob = Person(1);

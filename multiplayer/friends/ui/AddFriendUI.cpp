@@ -49,7 +49,7 @@ void AddFriendUI::OnUserDetailsEvent(const Json& data) {
 }
 
 void AddFriendUI::AddConfirmed() const {
-    FriendsList::Follow(userID);
+    FriendsList::Follow({userID});
     FriendsList::Add(userID);
 }
 

@@ -23,6 +23,9 @@ public:
 
     /// The inviter's short profile with "I", their id, and "T", the room type.
     void SetData(const Json& invitation);
+    bool IsOpenFor(const QString& inviter) const {
+        return isTimerRunning && InviterId() == inviter;
+    }
     void Accept();
     void Reject();
     /// Gives the inviter no answer.

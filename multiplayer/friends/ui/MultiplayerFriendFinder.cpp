@@ -110,7 +110,7 @@ void MultiplayerFriendFinder::OnUserDetailsEvent(const Json& data) {
     card->UserId = userId;
     OnlineFriends.append(card);
     // Somebody who came by a link is on no list, and would otherwise never be seen to go.
-    FriendsList::Follow(userId);
+    FriendsList::Follow({userId});
 
     friendInviteText = friendAvailableString;
     loader = false;

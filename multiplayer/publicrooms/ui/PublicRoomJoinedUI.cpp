@@ -32,10 +32,11 @@ void PublicRoomJoinedUI::Start() {
     StartRoutine(FollowRoom());
 }
 
+/// Only a match that is loading keeps the channel: the others would wait for a silent member.
 void PublicRoomJoinedUI::OnDestroy() {
-    if (usesTransport_ && !roomStartingInProgress && MultiplayerHandler::Instance) {
-        MultiplayerHandler::Instance->Disconnect();
-    }
+    if (!usesTransport_ || isLoadingScene_ || !MultiplayerHandler::Instance) return;
+    AbandonStart();
+    MultiplayerHandler::Instance->LeaveCurrentRoom();
 }
 
 Routine PublicRoomJoinedUI::FollowRoom() {

@@ -1,6 +1,7 @@
 #include "progression/cosmetics/CosmeticInfo.h"
 
 #include "platform/engine/Resources.h"
+#include "profile/avatars/ProfileAvatarHandler.h"
 
 namespace orvane {
 
@@ -17,10 +18,8 @@ bool EarnableInfo::NeedsUnlocking() const {
 }
 
 RarityType EarnableInfo::Rarity() const {
-    using enum Global::CurrencyType;
-    if (isEarneable || currency == Rupees) return RarityType::Legendary;
-    if (currency == Coins) return RarityType::Rare;
-    return currency == Cash ? RarityType::Classified : RarityType::Common;
+    const ProfileAvatarInfo pricedAlike{.isEarneable = isEarneable, .currency = currency};
+    return ProfileAvatarHandler::GetRarity(&pricedAlike);
 }
 
 ChatMessageInfo::ChatMessageInfo(JsonReader& in) : EarnableInfo(in), message(in.Text("message")) {}

@@ -4,6 +4,7 @@
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/popups/PopupUI.h"
 #include "foundation/text/StringFormatMethods.h"
+#include "profile/ProfileHandler.h"
 #include "progression/daily/DailyTaskController.h"
 
 namespace orvane {
@@ -42,8 +43,9 @@ void RewardMiniGame::Watch(const OnEnd& onEnd, Global::CurrencyType rewardType) 
 void RewardMiniGame::Pay(const OnEnd& onEnd, Global::CurrencyType rewardType) {
     const int amount = GetAmount(rewardType);
     Global::CreditCurrency(rewardType, amount);
-    Global::SavePrefs();
     DailyTaskController::Instance->FreeCurrencyEarned(amount, rewardType);
+    // The wallet alone would store what the player has paid without what it bought.
+    ProfileHandler::Instance->SaveProfile();
     ReportAfterNotice("You have received " + StringFormatMethods::CommaFormatted(amount) + " " +
                           Global::GetName(rewardType) + ".",
                       onEnd, ResultCode::VideoFinished);

@@ -97,11 +97,11 @@ TEST_F(Rewards, AVideoClosedEarlyPaysNothingAndIsOfferedAgain) {
     EXPECT_EQ(Coins(), 0);
 }
 
-TEST(VideoOffer, AWatchedVideoIsPaidAndStoredAtOnce) {
+TEST(VideoOffer, AWatchedVideoIsPaidAndStoredAtOnceWithWhatWasBoughtBefore) {
     Device device;
     device.ReachMenu();
-    device.SetWallet(0, 0);
-    for (const char* button : {"Options", "More", "FreeCash", "Yes"}) device.Press(button, 0);
+    device.SetWallet(1500, 0);
+    for (const char* button : {"Options", "More", "Item:S", "Purchase", "FreeCash", "Yes"}) device.Press(button, 0);
     device.Advance(6);
     device.Press("CloseAd");
     device.WaitForText("You have received 150 Cash.");
@@ -110,6 +110,7 @@ TEST(VideoOffer, AWatchedVideoIsPaidAndStoredAtOnce) {
     device.Restart();
     device.ReachMenu();
     EXPECT_EQ(device.Cash(), 150);
+    EXPECT_EQ(Held(device, 'S'), 1);
 }
 
 }  // namespace

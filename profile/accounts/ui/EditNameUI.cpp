@@ -47,7 +47,7 @@ void EditNameUI::BuyRenameCard() {
     ItemPurchaseUI::ShowUI()->SetItemInfo(item, [item, screen = Ref<EditNameUI>(this)] {
         InventoryHandler::Instance->PurchaseItem(item->id);
         if (screen) screen->SetRenameCard();
-        AnalyticsController::LogEvent("ItemPurchased_" + QString(item->name).remove(' '));
+        AnalyticsController::LogEvent("ItemPurchased_" + item->EventName());
     });
 }
 

@@ -58,10 +58,12 @@ void AvatarFrameStore::OnButtonPressed(const QString& name) {
 void AvatarFrameStore::OnFramePressed(AvatarFrameCell* cell) {
     const AvatarFrameInfo* frame = cell->display->Frame;
     if (!AvatarFrameHandler::Instance->IsPurchased(frame)) {
-        AvatarFrameUnlockUI::ShowUI()->SetFrameInfo(frame, this, [this, cell, frame] {
+        AvatarFrameUnlockUI::ShowUI()->SetFrameInfo(frame, [this, frame, cell = Ref(cell)] {
             AvatarFrameHandler::Instance->PurchaseFrame(frame->id);
-            cell->Show(frame);
-            OnFramePressed(cell);
+            if (cell) {
+                cell->Show(frame);
+                OnFramePressed(cell);
+            }
             AnalyticsController::LogEvent("AvatarFramePurchased_" + QString::number(frame->id));
         });
         return;

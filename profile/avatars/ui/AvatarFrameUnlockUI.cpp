@@ -4,16 +4,12 @@
 
 namespace orvane {
 
-void AvatarFrameUnlockUI::SetFrameInfo(const AvatarFrameInfo* frameInfo, QObject* seller,
-                                       Action onSuccess) {
+void AvatarFrameUnlockUI::SetFrameInfo(const AvatarFrameInfo* frameInfo, Action onSuccess) {
     frameUI->SetFrame(frameInfo);
     wearer = ProfileHandler::Instance->Profile.avatar->sprite;
-    if (frameInfo->type != AvatarFrameType::Reward) {
-        return card->Offer("frame", frameInfo->currency, frameInfo->cost, seller, onSuccess);
-    }
-    card->description =
-        "This avatar frame is a part of some reward collection. When available, Compete in "
-        "specific event or season pass to get this frame.";
+    using enum UnlockCard::Source;
+    const auto source = frameInfo->type == AvatarFrameType::Reward ? Collections : Shop;
+    card->Offer(*frameInfo, "frame", source, std::move(onSuccess));
 }
 
 }  // namespace orvane

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "profile/avatars/ui/AvatarFrameDisplayUI.h"
-#include "profile/avatars/ui/AvatarOfferCard.h"
+#include "progression/cosmetics/ui/UnlockCard.h"
 
 namespace orvane {
 
@@ -12,7 +12,7 @@ class AvatarFrameUnlockUI : public BASE_UI(AvatarFrameUnlockUI) {
 
 public:
     FIELD(orvane::AvatarFrameDisplayUI, frameUI)
-    FIELD(orvane::AvatarOfferCard, card)
+    FIELD(orvane::UnlockCard, card)
     /// The player's avatar, to try the frame on.
     STATE(QString, wearer)
 
@@ -20,7 +20,7 @@ public:
         return InstantiateTemplate("Prefabs/UI/Profile/AvatarFrameUnlock");
     }
 
-    void SetFrameInfo(const AvatarFrameInfo* frameInfo, QObject* seller, Action onSuccess);
+    void SetFrameInfo(const AvatarFrameInfo* frameInfo, Action onSuccess);
 };
 
 }  // namespace orvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/avatars/ui/AvatarOfferCard.h"
+#include "progression/cosmetics/ui/UnlockCard.h"
 #include "profile/avatars/ui/ProfileDisplayUI.h"
 
 namespace orvane {
@@ -12,20 +12,15 @@ class AvatarPurchaseUI : public BASE_UI(AvatarPurchaseUI) {
 
 public:
     FIELD(orvane::ProfileDisplayUI, avatarUI)
-    FIELD(orvane::AvatarOfferCard, card)
+    FIELD(orvane::UnlockCard, card)
 
     static AvatarPurchaseUI* ShowUI() {
         return InstantiateTemplate("Prefabs/UI/Profile/AvatarPurchase");
     }
 
-    void SetAvatarInfo(const ProfileAvatarInfo* avatarInfo, QObject* seller, Action onSuccess) {
+    void SetAvatarInfo(const ProfileAvatarInfo* avatarInfo, Action onSuccess) {
         avatarUI->SetAvatarInfo(avatarInfo);
-        if (!avatarInfo->isEarneable) {
-            return card->Offer("avatar", avatarInfo->currency, avatarInfo->cost, seller, onSuccess);
-        }
-        card->description =
-            "This avatar is not available for purchase. This avatar can only be unlocked by "
-            "rewards. Use scratch cards to get rewards.";
+        card->Offer(*avatarInfo, "avatar", UnlockCard::SourceOf(*avatarInfo), std::move(onSuccess));
     }
 };
 

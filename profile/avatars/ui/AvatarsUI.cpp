@@ -60,9 +60,10 @@ bool AvatarsUI::IsLocked(const ProfileAvatarInfo* avatar) {
 }
 
 void AvatarsUI::OnAvatarClicked(ProfileDisplayUI* card) {
-    if (IsLocked(card->Avatar)) {
-        AvatarPurchaseUI::ShowUI()->SetAvatarInfo(card->Avatar, card, [this, card] {
-            ProfileAvatarHandler::Instance->AvatarPurchased(card->Avatar);
+    if (const ProfileAvatarInfo* avatar = card->Avatar; IsLocked(avatar)) {
+        AvatarPurchaseUI::ShowUI()->SetAvatarInfo(avatar, [this, avatar, card = Ref(card)] {
+            ProfileAvatarHandler::Instance->AvatarPurchased(avatar);
+            if (!card) return;
             card->SetLockStatus(false);
             OnAvatarClicked(card);
         });

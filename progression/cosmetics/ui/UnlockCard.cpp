@@ -5,25 +5,28 @@
 
 namespace orvane {
 
-void UnlockCard::Offer(const CosmeticInfo& entry, const QString& noun, Source source,
-                       Action onSuccess) {
-    if (source != Source::Shop) {
-        const QString where = source == Source::Events
-                                  ? "in Events. Play Special Events to get it."
-                                  : "by rewards. Use scratch cards to get rewards.";
-        description =
-            QString("This %1 is not available for purchase. This %1 can only be unlocked %2")
-                .arg(noun, where);
-        return;
+void UnlockCard::Describe(Source source) {
+    const QString notForSale =
+        QString("This %1 is not available for purchase. This %1 can only be unlocked ").arg(noun_);
+    switch (source) {
+        case Source::Shop:
+            buttonText = StringFormatMethods::CommaFormatted(cost_);
+            priceImage = Global::GetSprite(currency_);
+            description = QString("Unlock this %1 with \n%2 %3?")
+                              .arg(noun_, *buttonText, Global::GetName(currency_));
+            break;
+        case Source::Rewards:
+            description = notForSale + "by rewards. Use scratch cards to get rewards.";
+            break;
+        case Source::Events:
+            description = notForSale + "in Events. Play Special Events to get it.";
+            break;
+        case Source::Collections:
+            description =
+                "This avatar frame is a part of some reward collection. When available, Compete in "
+                "specific event or season pass to get this frame.";
+            break;
     }
-    currency_ = entry.currency;
-    cost_ = entry.cost;
-    noun_ = noun;
-    onSuccessCallback = std::move(onSuccess);
-    buttonText = StringFormatMethods::CommaFormatted(cost_);
-    priceImage = Global::GetSprite(currency_);
-    description =
-        QString("Unlock this %1 with \n%2 %3?").arg(noun, *buttonText, Global::GetName(currency_));
 }
 
 void UnlockCard::OnButtonPressed(const QString& name) {

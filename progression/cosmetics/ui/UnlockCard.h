@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/wallet/Global.h"
 #include "platform/engine/Component.h"
-#include "progression/cosmetics/CosmeticInfo.h"
 
 namespace orvane {
 
@@ -16,19 +16,29 @@ public:
     STATE(QString, buttonText)
     STATE(QUrl, priceImage)
 
-    enum class Source { Shop, Rewards, Events };
-    static Source SourceOf(const EarnableInfo& entry) {
+    enum class Source { Shop, Rewards, Events, Collections };
+    template <class Info>
+    static Source SourceOf(const Info& entry) {
         return entry.isEarneable ? Source::Rewards : Source::Shop;
     }
 
     /// `noun` is what the texts call the entry. The action runs once the price is paid.
-    void Offer(const CosmeticInfo& entry, const QString& noun, Source source, Action onSuccess);
+    template <class Info>
+    void Offer(const Info& entry, const QString& noun, Source source, Action onSuccess) {
+        currency_ = entry.currency;
+        cost_ = entry.cost;
+        noun_ = noun;
+        onSuccessCallback = std::move(onSuccess);
+        Describe(source);
+    }
 
     void OnButtonPressed(const QString& name) override;
     void OnPurchasePressed();
     void OnClosePressed();
 
 private:
+    void Describe(Source source);
+
     Global::CurrencyType currency_ = Global::CurrencyType::None;
     int cost_ = 0;
     QString noun_;

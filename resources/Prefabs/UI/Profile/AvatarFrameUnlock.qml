@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane
+import "../Cosmetics"
 
 AvatarFrameUnlockUI {
     id: root
@@ -8,7 +9,7 @@ AvatarFrameUnlockUI {
     card: offer
     anchors.fill: parent
 
-    Offer {
+    UnlockDialog {
         id: offer
 
         title: "FRAME"

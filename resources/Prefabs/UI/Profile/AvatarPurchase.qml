@@ -1,12 +1,13 @@
 import QtQuick
 import Orvane
+import "../Cosmetics"
 
 AvatarPurchaseUI {
     avatarUI: avatar
     card: offer
     anchors.fill: parent
 
-    Offer {
+    UnlockDialog {
         id: offer
 
         title: "AVATAR"

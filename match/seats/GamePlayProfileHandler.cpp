@@ -22,7 +22,7 @@ ProfileInfo InventProfile(const QString& name, Global::CurrencyType avatarKind) 
     ProfileInfo profile;
     profile.name = name;
     profile.avatar = Random::Pick(ProfileAvatarHandler::Instance->GetAvatars(false, avatarKind));
-    // The catalogue holds the default frame and then the others without a gap.
+    // Apart from the default frame, the catalogue's ids run without a gap.
     const auto others = AvatarFrameHandler::Instance->GetAvatarFrames(true).size() - 1;
     profile.avatarFrame = kFirstDecoratedFrame + Random::Range(0, static_cast<int>(others));
     return profile;

@@ -1,6 +1,5 @@
 #include "multiplayer/lobby/MultiplayerCustomRoomCardPopup.h"
 
-#include "foundation/analytics/AnalyticsController.h"
 #include "foundation/popups/PopupUI.h"
 #include "progression/items/InventoryHandler.h"
 #include "progression/items/ui/ItemPurchaseUI.h"
@@ -42,12 +41,7 @@ void MultiplayerCustomRoomCardPopup::OnPurchasePressed() {
 }
 
 void MultiplayerCustomRoomCardPopup::SellRoomCard() {
-    const Action showCount = Guard(this, [this] { SetRoomCard(); });
-    ItemPurchaseUI::ShowUI()->SetItemInfo(roomCard->Item, [item = roomCard->Item, showCount] {
-        InventoryHandler::Instance->PurchaseItem(item->id);
-        showCount();
-        AnalyticsController::LogEvent("ItemPurchased_" + item->EventName());
-    });
+    ItemPurchaseUI::Sell(roomCard->Item, Guard(this, [this] { SetRoomCard(); }));
 }
 
 }  // namespace orvane

@@ -33,7 +33,8 @@ QString RichText::toQt(const QString& markup) {
         done = tag.capturedEnd();
     }
     html += markup.mid(done).toHtmlEscaped();
-    return html.replace('\n', "<br>");
+    // Qt would shrink a run of blanks to one.
+    return html.replace("  ", "&nbsp; ").replace('\n', "<br>");
 }
 
 bool RichText::hasTags(const QString& markup) { return markup.contains(TagPattern()); }

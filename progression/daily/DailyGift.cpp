@@ -31,11 +31,8 @@ DailyGift DailyGift::Read(const Json& entry) {
 }
 
 void DailyGift::Grant() const {
-    if (rewards_.Coins > 0) Global::CreditCurrency(Global::CurrencyType::Coins, rewards_.Coins);
+    GrantItemsAndCoins(rewards_.ScratchCards, rewards_.Coins);
     if (cash_ > 0) Global::CreditCurrency(Global::CurrencyType::Cash, cash_);
-    for (const ScratchCard& card : rewards_.ScratchCards) {
-        InventoryHandler::Instance->PurchaseItem(card.Id, card.Amount);
-    }
 }
 
 QVariantList DailyGift::Contents() const {

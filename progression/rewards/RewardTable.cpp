@@ -1,5 +1,7 @@
 #include "progression/rewards/RewardTable.h"
 
+#include "progression/items/InventoryHandler.h"
+
 namespace orvane {
 
 ChallengeRewards ReadRewards(const Json& entry) {
@@ -15,6 +17,12 @@ ChallengeRewards ReadRewards(const Json& entry) {
             EmoticonCard{RarityFromName(QString::fromStdString(rarity)), amount.get<int>()});
     }
     return rewards;
+}
+
+void GrantItemsAndCoins(const QList<ScratchCard>& items, int coins) {
+    for (const ScratchCard& line : items)
+        InventoryHandler::Instance->PurchaseItem(line.Id, line.Amount);
+    if (coins > 0) Global::CreditCurrency(Global::CurrencyType::Coins, coins);
 }
 
 }  // namespace orvane

@@ -9,4 +9,7 @@ namespace orvane {
 /// (item id to amount) and "emoticons" (rarity to amount).
 ChallengeRewards ReadRewards(const Json& entry);
 
+/// Makes them the player's. They are stored with the profile's next save.
+void GrantItemsAndCoins(const QList<ScratchCard>& items, int coins);
+
 }  // namespace orvane

@@ -6,7 +6,21 @@ namespace {
 
 class TwoPairs : public FriendsFixture {
 protected:
-    TwoPairs() : FriendsFixture(4) {}
+    TwoPairs() : FriendsFixture(4) {
+        for (Driver* device : party_.All()) {
+            device->Prepare({{"DTS", {{"D", {"1a:0:0", "1b:0:0", "1c:0:0", "3b:0:0"}}}}});
+        }
+    }
+
+    /// The daily tasks that have advanced, as in "1a:1 3b:1 ".
+    static std::string TasksDone(Device& device) {
+        std::string done;
+        const Json save = device.Save();
+        for (const std::string& task : save["DTS"]["D"].get<std::vector<std::string>>()) {
+            if (task[3] != '0') done += task.substr(0, 4) + ' ';
+        }
+        return done;
+    }
 
     Device &cyd_ = party_[2], &dee_ = party_[3];
 };
@@ -23,6 +37,8 @@ TEST_F(TwoPairs, MeetInASearchAndWinOrLoseTogether) {
     FinishMatch(party_.All(), 2);
     for (Device* winner : {&ann_, &bob_}) EXPECT_EQ(CountResults(*winner, "Won"), 1);
     for (Device* loser : {&cyd_, &dee_}) EXPECT_EQ(CountResults(*loser, "Lose"), 1);
+    for (Device* winner : {&ann_, &bob_}) EXPECT_EQ(TasksDone(*winner), "1a:1 1c:1 3b:1 ");
+    for (Device* loser : {&cyd_, &dee_}) EXPECT_EQ(TasksDone(*loser), "1a:1 ");
 }
 
 TEST_F(TwoPairs, ShareAPrivateRoomInTheSeatsThatTheHostGives) {
@@ -40,6 +56,7 @@ TEST_F(TwoPairs, ShareAPrivateRoomInTheSeatsThatTheHostGives) {
     FinishMatch(party_.All(), 1);
     for (Device* winner : {&bob_, &dee_}) EXPECT_EQ(CountResults(*winner, "Won"), 1);
     for (Device* loser : {&ann_, &cyd_}) EXPECT_EQ(CountResults(*loser, "Lose"), 1);
+    for (Device* player : {&ann_, &bob_, &cyd_, &dee_}) EXPECT_EQ(TasksDone(*player), "1b:1 ");
 }
 
 class ChallengingPair : public FriendsFixture {

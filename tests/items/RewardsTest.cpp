@@ -101,7 +101,8 @@ TEST(VideoOffer, AWatchedVideoIsPaidAndStoredAtOnceWithWhatWasBoughtBefore) {
     Device device;
     device.ReachMenu();
     device.SetWallet(1500, 0);
-    for (const char* button : {"Options", "More", "Item:S", "Purchase", "FreeCash", "Yes"}) device.Press(button, 0);
+    for (const char* button : {"Options", "More", "Item:S", "Purchase", "FreeCash", "Yes"})
+        device.Press(button, 0);
     device.Advance(6);
     device.Press("CloseAd");
     device.WaitForText("You have received 150 Cash.");

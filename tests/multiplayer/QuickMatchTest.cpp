@@ -38,13 +38,12 @@ TEST_F(QuickMatchTest, TwoPlayAMatchAndARematchUntilOneLeaves) {
     Party party(server_.Url(), 2);
     party.StartQuickMatch();
     PlayTurns(party, 3);
-    const size_t quiet = party[0].Look().texts.size();
-    party[1].Press("Chat");
-    const View panel = party[1].Look();
-    party[1].Tap(*std::ranges::find_if(
-        panel.controls, [](const std::string& name) { return name.starts_with("Message:"); }));
-    AdvanceTogether(party.All(), 0.3);
-    ASSERT_GT(party[0].Look().texts.size(), quiet) << "the quick chat arrives";
+    for (const char* control : {"Chat", "Message:2", "Chat", "Emoticon:3"}) {
+        party[1].Tap(control);
+        AdvanceTogether(party.All(), 0.4);
+    }
+    EXPECT_TRUE(party[0].Shows("Nice move!"));
+    EXPECT_EQ(party[0].State()["match"]["emoticons"], Json::parse("[null, 3]"));
     FinishMatch(party.All(), 1);
     EXPECT_EQ(CountResults(party[0], "Lose"), 1);
     EXPECT_EQ(CountResults(party[1], "Won"), 1);

@@ -5,10 +5,22 @@
 #include "match/flow/GameController.h"
 #include "match/rules/Arrangement.h"
 #include "match/table/TableHandler.h"
+#include "match/ui/GameChatEmoticonsHandler.h"
 #include "profile/ProfileHandler.h"
+#include "progression/cosmetics/ui/EmoticonDisplayUI.h"
 
 namespace orvane {
 namespace {
+
+Json ShownEmoticons() {
+    Json ids = Json::array();
+    if (!GameChatEmoticonsHandler::Instance) return ids;
+    for (const auto* seat :
+         FindInChildren<EmoticonDisplayUI>(GameChatEmoticonsHandler::Instance->seatLayer)) {
+        ids.push_back(seat->IsActive() ? Json(*seat->entryId) : Json());
+    }
+    return ids;
+}
 
 Json DescribeMatch(const GameController& match) {
     Json hands = Json::array();
@@ -16,6 +28,7 @@ Json DescribeMatch(const GameController& match) {
     return {{"deck", CardDeck::Instance->SerializeDeck()},
             {"pile", TableHandler::Instance->SerializeTable()},
             {"hands", hands},
+            {"emoticons", ShownEmoticons()},
             {"active", match.PlayerIndex}};
 }
 

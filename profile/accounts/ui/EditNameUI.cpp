@@ -43,12 +43,7 @@ void EditNameUI::OnPurchasePressed() {
 }
 
 void EditNameUI::BuyRenameCard() {
-    const ItemInfo* item = renameCard->Item;
-    ItemPurchaseUI::ShowUI()->SetItemInfo(item, [item, screen = Ref<EditNameUI>(this)] {
-        InventoryHandler::Instance->PurchaseItem(item->id);
-        if (screen) screen->SetRenameCard();
-        AnalyticsController::LogEvent("ItemPurchased_" + item->EventName());
-    });
+    ItemPurchaseUI::Sell(renameCard->Item, Guard(this, [this] { SetRenameCard(); }));
 }
 
 }  // namespace orvane

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "progression/cosmetics/ui/UnlockCard.h"
 #include "profile/avatars/ui/ProfileDisplayUI.h"
+#include "progression/cosmetics/ui/UnlockCard.h"
 
 namespace orvane {
 

@@ -4,6 +4,7 @@
 #include "foundation/wallet/Global.h"
 #include "progression/items/InventoryHandler.h"
 #include "progression/items/ui/ItemInventoryDisplayUI.h"
+#include "progression/rewards/RewardTable.h"
 
 namespace orvane {
 
@@ -25,10 +26,7 @@ void LeaderboardRewardElementUI::SetCoins(int amount) {
 }
 
 void LeaderboardRewardElementUI::CollectReward() const {
-    for (const ScratchCard& cards : reward_.ScratchCards) {
-        InventoryHandler::Instance->PurchaseItem(cards.Id, cards.Amount);
-    }
-    if (reward_.Coins > 0) Global::CreditCurrency(Global::CurrencyType::Coins, reward_.Coins);
+    GrantItemsAndCoins(reward_.ScratchCards, reward_.Coins);
 }
 
 }  // namespace orvane

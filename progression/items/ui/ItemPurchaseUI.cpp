@@ -1,12 +1,22 @@
 #include "progression/items/ui/ItemPurchaseUI.h"
 
+#include "foundation/analytics/AnalyticsController.h"
 #include "foundation/popups/NotEnough.h"
 #include "foundation/text/StringFormatMethods.h"
+#include "progression/items/InventoryHandler.h"
 
 namespace orvane {
 
 ItemPurchaseUI* ItemPurchaseUI::ShowUI() {
     return InstantiateTemplate("Prefabs/UI/Inventory/ItemPurchase");
+}
+
+void ItemPurchaseUI::Sell(const ItemInfo* item, Action then) {
+    ShowUI()->SetItemInfo(item, [item, then] {
+        InventoryHandler::Instance->PurchaseItem(item->id);
+        Invoke(then);
+        AnalyticsController::LogEvent("ItemPurchased_" + item->EventName());
+    });
 }
 
 void ItemPurchaseUI::SetItemInfo(const ItemInfo* item, Action onSuccess) {

@@ -17,6 +17,8 @@ public:
     STATE(QUrl, priceImage)
 
     static ItemPurchaseUI* ShowUI();
+    /// Opens the pop-up and adds the item once it is paid for. Wrap `then` in Guard.
+    static void Sell(const ItemInfo* item, Action then = {});
 
     void SetItemInfo(const ItemInfo* item, Action onSuccess);
     void OnPurchasePressed();

@@ -1,6 +1,5 @@
 #include "progression/items/ui/ItemsStoreUI.h"
 
-#include "foundation/analytics/AnalyticsController.h"
 #include "progression/cosmetics/ui/CosmeticGrid.h"
 #include "progression/items/InventoryHandler.h"
 #include "progression/items/ui/ItemPurchaseUI.h"
@@ -16,11 +15,6 @@ void ItemsStoreUI::Start() {
                   &ItemsStoreUI::ItemPressed);
 }
 
-void ItemsStoreUI::ItemPressed(ItemStoreDisplayUI* cell) {
-    ItemPurchaseUI::ShowUI()->SetItemInfo(cell->Item, [item = cell->Item] {
-        InventoryHandler::Instance->PurchaseItem(item->id);
-        AnalyticsController::LogEvent("ItemPurchased_" + item->EventName());
-    });
-}
+void ItemsStoreUI::ItemPressed(ItemStoreDisplayUI* cell) { ItemPurchaseUI::Sell(cell->Item); }
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 #include "progression/cosmetics/EmoticonsHandler.h"
 #include "progression/items/InventoryHandler.h"
 #include "progression/items/ui/ItemInventoryDisplayUI.h"
+#include "progression/rewards/RewardTable.h"
 #include "progression/rewards/ui/EmoticonCardDisplayUI.h"
 
 namespace orvane {
@@ -43,14 +44,11 @@ bool RewardElementUI::HasAnyRewardToCollect() const {
 }
 
 void RewardElementUI::CollectReward() {
-    for (const ScratchCard& line : scratchCards) {
-        InventoryHandler::Instance->PurchaseItem(line.Id, line.Amount);
-    }
+    GrantItemsAndCoins(scratchCards, coinsAmount);
     for (const EmoticonInfo* won : emoticons) {
         EmoticonsHandler::Instance->PurchaseEmoticon(won->id);
         AnalyticsController::LogEvent("EmoticonRewarded_" + QString::number(won->id));
     }
-    if (coinsAmount > 0) Global::CreditCurrency(Global::CurrencyType::Coins, coinsAmount);
 }
 
 void RewardElementUI::SetItem(const ItemInfo* info, int count) {

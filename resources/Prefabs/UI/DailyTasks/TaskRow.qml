@@ -9,7 +9,8 @@ DailyTaskElementUI {
     Cell { anchors.fill: parent; color: root.bgColor; highlighted: root.buttonDone && !root.collected }
 
     Caption { x: 40; y: 22; text: root.title; color: Theme.accent }
-    Caption { anchors.right: button.right; y: 22; text: root.expiry }
+    // The menu's countdown stands at zero while the day's gift waits, but the tasks have not expired.
+    Caption { anchors.right: button.right; y: 22; visible: /[1-9]/.test(text); text: root.expiry }
     Label {
         x: 40
         y: 62 + (root.height - 268) * 0.3

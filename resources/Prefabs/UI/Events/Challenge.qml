@@ -76,6 +76,8 @@ ChallengeUI {
                     }
                 }
                 Caption {
+                    id: hint
+
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 160 + cards.slack * 0.08
                     text: "Tap a gift to see what it pays."
@@ -93,7 +95,7 @@ ChallengeUI {
 
                     ProgressBar { anchors.fill: parent; color: "transparent"; value: root.bar }
                     RowTemplate { id: ticks; Rectangle { x: -2; width: 4; height: 40; visible: x > 0; color: Theme.groundBottom } }
-                    RowTemplate { id: milestones; Milestone { wins: root.wins } }
+                    RowTemplate { id: milestones; Milestone { wins: root.wins; onShowsRewardChanged: hint.visible = !showsReward } }
                 }
             }
 

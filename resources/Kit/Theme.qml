@@ -18,8 +18,8 @@ QtObject {
     // Translucent, so that they suit any ground.
     readonly property color cell: "#14FFFFFF"
     readonly property color line: "#24FFFFFF"
-    readonly property color well: "#59000000"
-    readonly property color shade: "#B8020A0E"
+    property color well: "#59000000"
+    readonly property color shade: "#B8020507"
 
     readonly property color text: "#FFFFFF"
     property color textDim: "#B3C6CE"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/screens/BaseUI.h"
 #include "profile/avatars/ui/AvatarFrameDisplayUI.h"
 #include "progression/cosmetics/ui/UnlockCard.h"
 

@@ -38,12 +38,12 @@ TEST_F(QuickMatchTest, TwoPlayAMatchAndARematchUntilOneLeaves) {
     Party party(server_.Url(), 2);
     party.StartQuickMatch();
     PlayTurns(party, 3);
-    for (const char* control : {"Chat", "Message:2", "Chat", "Emoticon:3"}) {
-        party[1].Tap(control);
-        AdvanceTogether(party.All(), 0.4);
-    }
+    for (Driver* device : party.All()) device->Press("Chat");
+    party[1].Tap("Message:2");
+    party[0].Tap("Emoticon:3");
+    AdvanceTogether(party.All(), 0.3);
     EXPECT_TRUE(party[0].Shows("Nice move!"));
-    EXPECT_EQ(party[0].State()["match"]["emoticons"], Json::parse("[null, 3]"));
+    EXPECT_EQ(party[1].State()["match"]["emoticons"], Json::parse("[null, 3]"));
     FinishMatch(party.All(), 1);
     EXPECT_EQ(CountResults(party[0], "Lose"), 1);
     EXPECT_EQ(CountResults(party[1], "Won"), 1);

@@ -19,7 +19,8 @@ struct Control {
     std::string name;
     int index;
 };
-const Control kMoreEmoticons{"More", 0}, kMoreMessages{"More", 1};
+// The first "More" of the options is the inventory's.
+const Control kMoreEmoticons{"More", 1}, kMoreMessages{"More", 2};
 
 void PressInTurn(Driver& device, std::initializer_list<Control> controls) {
     for (const Control& control : controls) device.Press(control.name, control.index);

@@ -1,10 +1,13 @@
 #include "app/window/GameWindow.h"
 
+#include <malloc.h>
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 
 #include "platform/engine/Loop.h"
+#include "platform/engine/Scenes.h"
 
 namespace orvane {
 
@@ -18,6 +21,8 @@ GameWindow::GameWindow(const GameOptions& options) : game_(window_, options) {
     QObject::connect(&window_, &QWindow::windowStateChanged, [this] { FollowWindowState(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &window_,
                      [this] { FollowWindowState(); });
+    // The old scene's memory would otherwise stay with the process.
+    Scenes::OnSceneLoaded.Subscribe(&window_, [] { Loop::Post([] { ::malloc_trim(0); }); });
     frames_.setTimerType(Qt::PreciseTimer);
     frames_.callOnTimeout([this] { RunFrame(); });
 }

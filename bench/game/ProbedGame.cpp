@@ -27,7 +27,6 @@ protected:
     void Start() override {
         // No offer to learn the rules.
         Settings::SetInt("FirstTimeLaunch", 1);
-        Stage::Window().resize(540, 960);
         connect(&Stage::Window(), &QQuickWindow::frameSwapped, this, [this] { ++framesDrawn_; });
         StartRoutine(Measure());
     }
@@ -87,6 +86,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName("orvane");
     QCommandLineParser parser;
     orvane::GameWindow window(orvane::GameOptions::Parse(parser));
+    orvane::Stage::Window().resize(540, 960);
     orvane::AddComponent<orvane::Probe>(orvane::Stage::Persistent());
     return window.Run();
 }

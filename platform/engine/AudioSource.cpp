@@ -12,6 +12,8 @@
 namespace orvane {
 namespace {
 
+// The rate of the clips, so that the music need not be resampled while it plays.
+constexpr int kSampleRate = 32000;
 constexpr int kEffectChannels = 16;
 constexpr int kMusicChannel = kEffectChannels;
 
@@ -57,7 +59,7 @@ std::unique_ptr<Mixer> mixer;
 AudioDevice::AudioDevice() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Info(QString("No sound: ") + SDL_GetError());
         return;
     }

@@ -1,13 +1,14 @@
 #include "platform/engine/Resources.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace orvane::resources {
 
 std::optional<QByteArray> Read(const QString& path) {
-    QFile file(":/" + path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
+    // No copy is made of a file that is stored as it is, such as the music.
+    const QResource file(":/" + path);
+    if (!file.isValid()) return std::nullopt;
+    return file.uncompressedData();
 }
 
 std::optional<QString> ReadText(const QString& path) {

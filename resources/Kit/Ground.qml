@@ -20,10 +20,15 @@ Item {
             GradientStop { position: 1; color: Theme.groundBottom }
         }
 
-        Picture {
-            width: 1080
-            height: 2400
-            source: Theme.pattern
+        // One small picture, repeated, is far less to draw and to keep than a whole screen of it.
+        Grid {
+            columns: 2
+
+            Repeater {
+                model: 10
+
+                Picture { width: 540; height: 496; fillMode: Image.Stretch; source: Theme.pattern }
+            }
         }
     }
 }

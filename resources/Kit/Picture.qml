@@ -4,7 +4,10 @@ import Orvane
 // An SVG drawn sharply at the size it is shown. Give it both a width and a height, and animate its
 // scale rather than its size, since each new size draws it anew.
 Image {
-    sourceSize.width: Math.max(1, Math.ceil(width * Display.pixelScale))
-    sourceSize.height: Math.max(1, Math.ceil(height * Display.pixelScale))
+    // One binding, since setting width and height apart would draw it twice.
+    // qmllint disable
+    sourceSize: Qt.size(Math.max(1, Math.ceil(width * Display.pixelScale)),
+                        Math.max(1, Math.ceil(height * Display.pixelScale)))
+    // qmllint enable
     fillMode: Image.PreserveAspectFit
 }

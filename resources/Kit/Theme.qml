@@ -5,6 +5,7 @@ import Orvane
 // Every colour and size of the game. Lengths are canvas units: the canvas is 1080 wide.
 QtObject {
     // The ground and what lies on it. The player's theme changes whatever is not read-only.
+    // A tile of 540 by 496 that covers the ground.
     property url pattern: "qrc:/Art/Suits.svg"
     property color groundTop: "#124050"
     property color groundBottom: "#081A22"

@@ -5,11 +5,14 @@
 #include "platform/device/KeepAwake.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Scenes.h"
+#include "platform/engine/Templates.h"
 
 namespace orvane {
 
 Routine SceneLoader::LoadMenu() {
     KeepScreenAwake();
+    Preload("Scenes/menu");
+    Preload("Prefabs/UI/TitleBar");
     AWAIT(Seconds(0.1));
     AWAIT(ServerHandler::Instance->StartRoutine(ServerHandler::Instance->CheckLogin()));
     Scenes::Load(1);

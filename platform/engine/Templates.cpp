@@ -6,12 +6,21 @@
 #include "platform/engine/Stage.h"
 
 namespace orvane {
+namespace {
+
+QUrl TemplateUrl(const QString& path) { return QUrl("qrc:/" + path + ".qml"); }
+
+}  // namespace
+
+void Preload(const QString& path) {
+    new QQmlComponent(&Stage::Qml(), TemplateUrl(path), QQmlComponent::Asynchronous, &Stage::Qml());
+}
 
 QQuickItem* Instantiate(const QString& path, QQuickItem* parent) {
     // Kept by the engine, so that a template is compiled once.
     auto* component = Stage::Qml().findChild<QQmlComponent*>(path, Qt::FindDirectChildrenOnly);
     if (!component) {
-        component = new QQmlComponent(&Stage::Qml(), QUrl("qrc:/" + path + ".qml"), &Stage::Qml());
+        component = new QQmlComponent(&Stage::Qml(), TemplateUrl(path), &Stage::Qml());
         component->setObjectName(path);
     }
     return Instantiate(*component, parent);

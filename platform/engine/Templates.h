@@ -10,6 +10,9 @@ namespace orvane {
 QQuickItem* Instantiate(const QString& path, QQuickItem* parent);
 QQuickItem* Instantiate(QQmlComponent& component, QQuickItem* parent);
 
+/// Compiles the template on another thread, so that it is ready when it is first needed.
+void Preload(const QString& path);
+
 template <class T, class Source>
 T* Instantiate(Source&& source, QQuickItem* parent) {
     QQuickItem* item = Instantiate(std::forward<Source>(source), parent);

@@ -1,5 +1,7 @@
 #include "server/base/WorkerPool.h"
 
+#include <sched.h>
+
 namespace orvane::server {
 
 WorkerPool::WorkerPool(EventLoop& loop, int threads) : loop_(loop) {
@@ -25,6 +27,9 @@ bool WorkerPool::IsSwamped() const {
 }
 
 void WorkerPool::Work() {
+    // A batch thread that wakes does not push the relaying thread off its core.
+    const sched_param noPriority{};
+    ::sched_setscheduler(0, SCHED_BATCH, &noPriority);
     for (;;) {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });

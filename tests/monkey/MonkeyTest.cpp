@@ -48,8 +48,9 @@ protected:
             const View view = phone.Look();
             if (view.CanTap("SinglePlayer")) return;
             const bool isQuitting = view.Shows("QUIT GAME?") && view.CanTap("Yes");
-            for (const char* exit : {isQuitting ? "Yes" : "No", "Yes", "Home", "QuitGame", "Close",
-                                     "CloseAd", "Collect", "Ok", "Scratch", "Cancel", "Pause"}) {
+            for (const char* exit :
+                 {isQuitting ? "Yes" : "No", "Yes", "Home", "QuitGame", "Close", "CloseAd",
+                  "CloseChat", "Hide", "Collect", "Ok", "Scratch", "Cancel", "Pause"}) {
                 if (!view.CanTap(exit)) continue;
                 Attempt({{"do", "tap"}, {"name", exit}});
                 break;

@@ -33,6 +33,8 @@ Stage::Stage(QQuickWindow& window) : window_(window) {
     font.setHintingPreference(QFont::PreferNoHinting);
     QGuiApplication::setFont(font);
     qml_.addImportPath("qrc:/imports");
+    // Qt 6.4 finds most of its cached templates stale at every start, and syncs each to disk anew.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
 
     window.setColor(Qt::black);
     window.installEventFilter(this);

@@ -30,6 +30,13 @@ QtObject {
     readonly property color bad: "#E5484D"
     readonly property color paper: "#FBF7EC"
 
+    // A button's face from top to bottom, its lip and its text.
+    component Tone: QtObject {
+        property color top
+        property color bottom
+        property color lip
+        property color ink: "#FFFFFF"
+    }
     readonly property Tone gold: Tone { top: "#FBE18C"; bottom: "#E9AE2E"; lip: "#96640F"; ink: "#3A2A08" }
     readonly property Tone teal: Tone { top: "#33C2B4"; bottom: "#179488"; lip: "#0C5E57" }
     readonly property Tone slate: Tone { top: "#476170"; bottom: "#324855"; lip: "#1C2C35" }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/lan/Subnet.h"
 #include "tests/support/Online.h"
+#include "tests/support/Subnet.h"
 
 namespace orvane::test {
 namespace {

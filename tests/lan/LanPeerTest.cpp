@@ -2,8 +2,8 @@
 #include "multiplayer/transport/LocalNetworkDiscovery.h"
 #include "profile/ProfileHandler.h"
 #include "tests/fixtures/GameTest.h"
-#include "tests/lan/Subnet.h"
 #include "tests/support/Match.h"
+#include "tests/support/Subnet.h"
 
 namespace orvane::test {
 namespace {

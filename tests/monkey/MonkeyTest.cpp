@@ -10,6 +10,7 @@
 #include "tests/support/AccountSteps.h"
 #include "tests/support/Device.h"
 #include "tests/support/ServerProcess.h"
+#include "tests/support/Subnet.h"
 
 namespace orvane::test {
 namespace {
@@ -66,6 +67,9 @@ protected:
     }
 
     const int seed = MonkeySetting("ORVANE_MONKEY_SEED", 1);
+    /// LAN play broadcasts, and takes a port that other tests may be using: it is tried only on a
+    /// network of the test's own, entered before the server and the device start.
+    const bool hasOwnNetwork = Subnet::Enter();
     ServerProcess server;
     Device phone{{.server = server.Url(), .seed = seed}};
     std::set<std::string> screensSeen;
@@ -79,9 +83,9 @@ private:
         const std::string screen = view.screens.empty() ? "" : view.screens.back();
         std::vector<double> weights;
         for (const std::string& name : view.controls) {
-            // LAN play would broadcast beyond this machine.
             const auto twins = std::ranges::count(view.controls, name);
-            weights.push_back(name == "Lan" ? 0 : 1.0 / twins / (1 + tries_[screen + name]));
+            const bool isBarred = name == "Lan" && !hasOwnNetwork;
+            weights.push_back(isBarred ? 0 : 1.0 / twins / (1 + tries_[screen + name]));
         }
         if (std::ranges::count(weights, 0.0) == std::ssize(weights)) return std::nullopt;
         std::discrete_distribution<size_t> pick(weights.begin(), weights.end());

@@ -1,4 +1,4 @@
-#include "tests/lan/Subnet.h"
+#include "tests/support/Subnet.h"
 
 #include <sched.h>
 #include <unistd.h>

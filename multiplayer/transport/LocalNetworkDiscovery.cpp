@@ -113,6 +113,9 @@ void LocalNetworkDiscovery::Handle(const lan::NetworkEvent& event) {
 
 void LocalNetworkDiscovery::OnReceivedBroadcast(const QString& fromAddress, const QString& data) {
     if (!DescribesLanRoom(data)) return;
+    // Senders are easily forged, and each is a row of the search screen.
+    const bool isNew = !broadcastsReceived.contains(fromAddress);
+    if (isNew && broadcastsReceived.size() >= kMostHostsHeard) return;
     broadcastsReceived[fromAddress] = {fromAddress, data, Time::Real()};
     LocalMultiplayerHandler::OnBroadcastEvent(broadcastsReceived);
 }

@@ -1,4 +1,5 @@
 #include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/lan/LocalMultiplayerRoomSearch.h"
 #include "multiplayer/transport/LocalNetworkDiscovery.h"
 #include "profile/ProfileHandler.h"
 #include "tests/fixtures/GameTest.h"
@@ -145,6 +146,20 @@ TEST_F(LanPeers, TheListFollowsSoundBroadcastsOnly) {
     EXPECT_FALSE(Connect().isConnected) << "a client takes no connections";
     Press("Close");
     EXPECT_FALSE(Hub().IsLan());
+}
+
+TEST_F(LanPeers, AFloodOfForgedHostsFillsTheListNoFurther) {
+    Press("Join");
+    Discovery& network = *FindInChildren<Discovery>(&Hub()).front();
+    for (int sender = 0; sender < 3000; ++sender) {
+        const QString address = QString("10.1.%1.%2").arg(sender / 250).arg(sender % 250 + 1);
+        network.OnReceivedBroadcast(address, Room("Eve", "002"));
+    }
+    Pass(0.1);
+    const auto rows = FindInChildren<HostedRoomElement>(LocalMultiplayerRoomSearch::Instance);
+    EXPECT_EQ(
+        std::ranges::count_if(rows, [](auto* row) { return !row->Room.serverAddress.isEmpty(); }),
+        32);
 }
 
 TEST_F(LanPeers, TheHostBelievesConnectionsAndNotWhatTheySay) {

@@ -40,18 +40,22 @@ Routine LocalMultiplayerRoomSearch::ShowSearching() {
 void LocalMultiplayerRoomSearch::OnBroadcastEvent(const HeardBroadcasts& broadcasts) {
     lastData = broadcasts;
     for (const NetworkBroadcastResult& heard : std::as_const(lastData)) {
-        if (Time::Real() - heard.receivedTime >= kSecondsUntilHostIsGone) {
+        const double age = Time::Real() - heard.receivedTime;
+        HostedRoomElement* row = rooms.value(heard.serverAddress);
+        if (row && age > kSecondsUntilHostIsGone) {
             Destroy(rooms.take(heard.serverAddress));
-            continue;
+        } else if (row || age < kSecondsUntilHostIsGone) {
+            if (!row) row = rooms[heard.serverAddress] = NewRow();
+            row->SetData(heard);
         }
-        HostedRoomElement*& row = rooms[heard.serverAddress];
-        if (!row) {
-            row = GetClonedSibling<HostedRoomElement>(hostRef);
-            row->OnJoinPressed.Subscribe(this, &LocalMultiplayerRoomSearch::OnJoinButtonPressed);
-        }
-        row->SetData(heard);
     }
     hasRooms = !rooms.isEmpty();
+}
+
+HostedRoomElement* LocalMultiplayerRoomSearch::NewRow() {
+    auto* row = GetClonedSibling<HostedRoomElement>(hostRef);
+    row->OnJoinPressed.Subscribe(this, &LocalMultiplayerRoomSearch::OnJoinButtonPressed);
+    return row;
 }
 
 void LocalMultiplayerRoomSearch::OnJoinButtonPressed(HostedRoomElement* host) {

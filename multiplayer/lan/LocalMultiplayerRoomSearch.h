@@ -29,7 +29,10 @@ protected:
 
 private:
     Routine ShowSearching();
+    /// A row lives while its host was heard within the last 5 s: a new one needs a fresher
+    /// broadcast, an old one goes once its broadcast is older.
     void OnBroadcastEvent(const HeardBroadcasts& broadcasts);
+    HostedRoomElement* NewRow();
     void OnJoinAnswered(const QString& address, bool joined);
 
     Action confirmCallback, onDestroyCallback;

@@ -11,6 +11,8 @@ HostLobbyUI {
     // Only the partner's seat is the host's to fill; a search finds the opponents.
     property bool partnerOnly
     readonly property bool teams: vsObject && !seats.isTableForTwo
+    // On the local network there are no friends to ask, only people who have come by.
+    readonly property string freeSeatText: local ? "Seat a player" : "Invite a friend"
 
     slotHandler: seats
 
@@ -52,6 +54,7 @@ HostLobbyUI {
         InviteCard {
             id: opposite
 
+            freeText: root.freeSeatText
             anchors.horizontalCenter: table.horizontalCenter
             anchors.verticalCenter: table.top
             buttonName: "Slot0"
@@ -61,6 +64,7 @@ HostLobbyUI {
         InviteCard {
             id: next
 
+            freeText: root.freeSeatText
             x: (seats.isTableForTwo ? seats.width / 2 : table.x + 10) - width / 2
             y: table.y + (seats.isTableForTwo ? 0 : table.height / 2) - height / 2
             buttonName: root.partnerOnly ? "" : seats.isTableForTwo ? "Slot0" : "Slot1"
@@ -69,6 +73,7 @@ HostLobbyUI {
         InviteCard {
             id: last
 
+            freeText: root.freeSeatText
             x: table.x + table.width - 10 - width / 2
             anchors.verticalCenter: table.verticalCenter
             buttonName: root.partnerOnly ? "" : "Slot2"

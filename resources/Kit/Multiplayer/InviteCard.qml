@@ -9,6 +9,8 @@ ProfileInviteFriendDisplayUI {
     property string buttonName
     property bool teams
     property bool friendly
+    // What a free seat that the host can give away offers.
+    property string freeText: "Invite a friend"
 
     avatarFrame: face.frame
     width: 170
@@ -45,7 +47,7 @@ ProfileInviteFriendDisplayUI {
         y: root.height + 22
         name: root.nameText
         placeholder: root.buttonName === "" ? "Opponent" : root.lockIcon ? "Inviting…"
-                   : root.IsInvited ? "Open seat" : "Invite a friend"
+                   : root.IsInvited ? "Open seat" : root.freeText
         teams: root.teams
         friendly: root.friendly
     }

@@ -121,6 +121,26 @@ TEST_F(LanMatch, FourPlayAMatchAndARematchWithATenthOfThePacketsLost) {
     for (size_t machine = 0; machine < 4; ++machine) EXPECT_GT(subnet_.PacketsLostBy(machine), 20);
 }
 
+TEST_F(LanMatch, AGuestJoinsTheGameThatTheHostOpenedLast) {
+    SwitchOn(2);
+    Device &host = devices_[0], &guest = devices_[1];
+    Press(guest, "Join");
+    Press(host, "Host");
+    ChooseMatch(host, "Classic", "Players2");
+    WaitForText(guest, "2 Players");
+
+    // The row stays the same, and so does the address that it joins.
+    Press(host, "Close");
+    Press(host, "Lan");
+    Press(host, "Host");
+    ChooseMatch(host, "Jokers", "Team2v2");
+    WaitForText(guest, "2v2");
+    Press(guest, "Join:Ann");
+    WaitForText(guest, "WAITING FOR HOST TO INVITE YOU IN SLOT");
+    EXPECT_TRUE(guest.Shows("Jokers"));
+    EXPECT_FALSE(guest.Shows("Classic"));
+}
+
 TEST_F(LanMatch, TheHostPlaysTheSeatOfAClientThatVanishes) {
     SwitchOn(4);
     StartMatch("Players4");

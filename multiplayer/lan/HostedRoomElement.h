@@ -21,6 +21,9 @@ public:
     /// Later broadcasts refresh only the game's settings.
     void SetData(const NetworkBroadcastResult& result);
     void OnButtonPressed(const QString&) override { OnJoinPressed(this); }
+
+private:
+    QString shownText_;
 };
 
 }  // namespace orvane

@@ -162,6 +162,20 @@ TEST_F(LanPeers, AFloodOfForgedHostsFillsTheListNoFurther) {
         32);
 }
 
+TEST_F(LanPeers, AListenerJoinsOnlyByIPv4AndCanTurnHost) {
+    Press("Join");
+    std::vector<bool> answers;
+    for (const char* address : {"fe80::1", "", "::ffff:..."}) {
+        Hub().JoinNewRoomAndLeaveOlder(address, [&](bool joined) { answers.push_back(joined); });
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false, false));
+
+    Discovery& network = *FindInChildren<Discovery>(&Hub()).front();
+    MultiplayerDataController::Instance->ConnectToLAN("Host");
+    EXPECT_TRUE(network.IsServer()) << "the listening port was given up first";
+    EXPECT_FALSE(lan::UdpHost::Open(Discovery::port, {}));
+}
+
 TEST_F(LanPeers, TheHostBelievesConnectionsAndNotWhatTheySay) {
     Host("Players4");
     LanStranger& bob = Seat("bob-id", "Slot0");

@@ -68,6 +68,22 @@ TEST_F(QuickMatchTest, TwoPlayAMatchAndARematchUntilOneLeaves) {
     party[1].WaitForScreen("MainMenuUI");
 }
 
+TEST(QuickMatchOverTls, TwoPlayWhoTrustTheServersOwnCertificateAndNobodyElseGetsIn) {
+    const ServerProcess server({.tls = true});
+    ASSERT_TRUE(server.Url().starts_with("https://"));
+    Device stranger({.server = server.Url()});
+    stranger.ReachMenu();
+    stranger.Press("MultiPlayer");
+    stranger.Press("Quick");
+    EXPECT_TRUE(stranger.Shows("NO INTERNET"));
+
+    ::setenv("SSL_CERT_FILE", server.Certificate().c_str(), 1);
+    Party party(server.Url(), 2);
+    party.StartQuickMatch();
+    FinishMatch(party.All(), 1);
+    EXPECT_EQ(CountResults(party[1], "Won"), 1);
+}
+
 TEST_F(QuickMatchTest, BotsFillATableOfFourAndOutliveTheirMaster) {
     Party party(server_.Url(), 2);
     for (Driver* device : party.All()) SearchQuickMatch(*device, "Classic", "Players4");

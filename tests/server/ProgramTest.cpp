@@ -46,19 +46,12 @@ TEST(ServerProgram, ByDefaultKeepsOnlyHashesAndVouchesForNobody) {
 }
 
 TEST(ServerProgram, SpeaksTlsWhenGivenACertificate) {
-    const TempDir dir;
-    ASSERT_EQ(Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj",
-                       "/CN=localhost", "-keyout", dir / "key", "-out", dir / "certificate"},
-                      {.captureErrors = true})
-                  .Wait(),
-              0);
-    ServerProcess server(
-        {.arguments = {"--tls-certificate", dir / "certificate", "--tls-key", dir / "key"}});
+    ServerProcess server({.tls = true});
     EXPECT_TRUE(server.Url().starts_with("https://"));
     EXPECT_EQ(Http(server.Url(), "GET", "/").status, 0);
 
     Process client({"openssl", "s_client", "-quiet", "-verify_quiet", "-verify_return_error",
-                    "-CAfile", dir / "certificate", "-connect", server.Url().substr(8)});
+                    "-CAfile", server.Certificate(), "-connect", server.Url().substr(8)});
     client.WriteLine(UpgradeRequest().substr(0, UpgradeRequest().size() - 1));
     EXPECT_THAT(client.ReadLine().value_or(""), HasSubstr("101 Switching"));
     // The line feed that follows is no frame, and has the server hang up after its answer.

@@ -18,6 +18,11 @@ void ServerProcess::Restart() {
     };
     if (options_.sandboxIdentity) command.push_back("--sandbox-identity");
     if (options_.cheapPasswords) command.push_back("--cheap-passwords");
+    if (options_.tls) {
+        if (!std::filesystem::exists(Certificate())) MakeCertificate();
+        command.insert(command.end(),
+                       {"--tls-certificate", Certificate(), "--tls-key", dir_ / "key"});
+    }
     command.insert(command.end(), options_.arguments.begin(), options_.arguments.end());
     // The developer's own engines and mail relay are none of a test's business.
     process_.emplace(
@@ -34,6 +39,16 @@ void ServerProcess::Restart() {
         log_ += *line + '\n';
     }
     throw std::runtime_error("the server did not start\n" + log_);
+}
+
+void ServerProcess::MakeCertificate() const {
+    Process openssl({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+                     "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2", "-subj",
+                     "/CN=localhost", "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1",
+                     "-keyout", dir_ / "key", "-out", Certificate()},
+                    {.captureErrors = true});
+    const std::string log = openssl.ReadAll();
+    if (openssl.Wait() != 0) throw std::runtime_error("openssl made no certificate\n" + log);
 }
 
 std::string ServerProcess::Stop() {

@@ -19,6 +19,8 @@ public:
         bool cheapPasswords = true;
         /// Keeps the log for `Stop` instead of letting it through.
         bool captureLog = false;
+        /// Speaks TLS, with a certificate of its own for 127.0.0.1 and localhost.
+        bool tls = false;
         std::vector<std::string> arguments;
     };
 
@@ -28,6 +30,8 @@ public:
     const std::string& Url() const { return url_; }
     const std::filesystem::path& DataDir() const { return dir_.Path(); }
     pid_t Id() const { return process_->Id(); }
+    /// With `tls`, the certificate that a client has to trust.
+    std::string Certificate() const { return dir_ / "certificate"; }
 
     /// As by kill -9. The port refuses connections until `Restart`.
     void Kill() { process_->Kill(); }
@@ -48,6 +52,7 @@ public:
     std::vector<std::string> Outbox() const;
 
 private:
+    void MakeCertificate() const;
     void SetDateOffset(std::chrono::milliseconds offset);
     /// In one step, so that the server never reads half a file.
     void Replace(const std::string& name, const std::string& bytes);

@@ -1,4 +1,4 @@
-"""The sound effects. Each table maps a name to its volume in the game and its sound."""
+"""The sound effects. Each table maps a name to its loudness in the game, 1 the loudest, and its sound."""
 
 import random
 
@@ -41,7 +41,7 @@ def table():
     whistle = glide([1100, 1800, 1750, 1300], 0.55)
     return {
         "Deal": (0.3, noise([1400, 3000], 0.085, attack=0.02, decay=22)),
-        "CardPlay": (0.5, slap),
+        "CardPlay": (0.3, slap),
         "TimeOut": (0.55, tune(marimba, "A5 F5 - A5 F5:2", 0.11)),
         "Cheers": (0.45, mix((applause(2.4), 0, 1), (whistle, 0.35, 0.14), (whistle, 1.1, 0.08))),
         "GameWin": (0.6, duet(horn, "G4 C5 E5 G5:2 E5 G5+C6:7", "C3+G3:3 F3+A3+C4:3 C3+G3+E4:8", 0.12)),

@@ -141,6 +141,37 @@ def normalised(sound, peak):
     return [sample * gain for sample in sound]
 
 
+def filtered(sound, b, a):
+    """A biquad filter: b are the feed-forward coefficients, a the feedback ones after a0 = 1."""
+    out, x1, x2, y1, y2 = [], 0.0, 0.0, 0.0, 0.0
+    for x in sound:
+        y = b[0] * x + b[1] * x1 + b[2] * x2 - a[0] * y1 - a[1] * y2
+        x1, x2, y1, y2 = x, x1, y, y1
+        out.append(y)
+    return out
+
+
+def loudness(sound, window=0.1):
+    """How loud the loudest moment sounds, in dB: the ear's weighting of broadcast loudness meters
+    (a shelf that lifts the treble, a cut below 40 Hz), averaged over the window. Peak levels say
+    little: a noise burst and a pure tone of the same peak differ by several dB to the ear."""
+    k = math.tan(math.pi * 1681.97 / RATE)
+    lift, q = 10 ** (4 / 20), 0.70718
+    shelf = [lift + lift**0.49967 * k / q + k * k, 2 * (k * k - lift), lift - lift**0.49967 * k / q + k * k]
+    norm = 1 + k / q + k * k
+    sound = filtered(sound, [c / norm for c in shelf], [2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm])
+    k, q = math.tan(math.pi * 38.14 / RATE), 0.50033
+    norm = 1 + k / q + k * k
+    sound = filtered(sound, [1, -2, 1], [2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm])
+    width = count(window)
+    energy = [0.0] + [sample * sample for sample in sound] + [0.0] * width
+    running, loudest = 0.0, 0.0
+    for i in range(1, len(energy)):
+        running += energy[i] - energy[max(i - width, 0)]
+        loudest = max(loudest, running)
+    return 10 * math.log10(loudest / width) - 0.691
+
+
 def trimmed(sound):
     """Drops the inaudible end, and leads in with a little silence for the encoder's pre-echo."""
     floor = max(map(abs, sound)) / 1000

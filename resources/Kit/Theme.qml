@@ -21,6 +21,8 @@ QtObject {
     readonly property color line: "#24FFFFFF"
     property color well: "#59000000"
     readonly property color shade: "#B8020507"
+    // Dims a picture that is locked. The well cannot: on the black theme it is a light tint.
+    readonly property color veil: "#59000000"
 
     readonly property color text: "#FFFFFF"
     property color textDim: "#B3C6CE"

@@ -15,6 +15,8 @@ QtObject {
     property color felt: "#1F8A5E"
     property color feltEdge: "#0F5239"
     property color rail: "#54301A"
+    // What stands out on the felt: gold, except where the felt itself is gold.
+    property color feltInk: "#E2CF71"
 
     // Translucent, so that they suit any ground.
     readonly property color cell: "#14FFFFFF"

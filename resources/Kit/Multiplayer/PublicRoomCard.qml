@@ -39,7 +39,7 @@ PublicRoomElementUI {
             anchors.bottom: parent.bottom
             width: parent.width
             text: !seat.plusSign ? seat.nameText : join.interactable ? "JOIN" : "Open"
-            color: !seat.plusSign ? Theme.text : join.interactable ? Theme.accent : Theme.textDim
+            color: !seat.plusSign ? Theme.text : join.interactable ? Theme.feltInk : Theme.textDim
             size: 30
             fontSizeMode: Text.HorizontalFit
             horizontalAlignment: Text.AlignHCenter
@@ -92,7 +92,7 @@ PublicRoomElementUI {
 
             Seat { id: slot0; slot: 0 }
             Seat { id: slot2; slot: 2 }
-            Heading { width: 120; height: 156; text: "VS"; color: Theme.accent }
+            Heading { width: 120; height: 156; text: "VS"; color: Theme.feltInk }
             Seat { id: slot1; slot: 1 }
             Seat { id: slot3; slot: 3 }
         }

@@ -39,7 +39,8 @@ PublicRoomElementUI {
             anchors.bottom: parent.bottom
             width: parent.width
             text: !seat.plusSign ? seat.nameText : join.interactable ? "JOIN" : "Open"
-            color: !seat.plusSign ? Theme.text : join.interactable ? Theme.feltInk : Theme.textDim
+            // Dim text is lost on the lighter felts; the faded plus already marks a closed seat.
+            color: seat.plusSign && join.interactable ? Theme.feltInk : Theme.text
             size: 30
             fontSizeMode: Text.HorizontalFit
             horizontalAlignment: Text.AlignHCenter

@@ -20,8 +20,10 @@ QString WebPicture::CacheFileName(const QString& address) {
     return isSafe && name.toUtf8().size() <= kLongestName ? name : QString();
 }
 
-Routine WebPicture::Load(std::shared_ptr<QUrl> source, QString address, Cache cache) {
+Routine WebPicture::Load(std::shared_ptr<QUrl> source, std::shared_ptr<bool> failed,
+                         QString address, Cache cache) {
     if (!source->isEmpty() || address.isEmpty()) co_return;
+    *failed = false;
     const QString file = cache == Cache::Use ? CacheFileName(address) : QString();
     QImage image;
     if (!file.isEmpty()) image = pictures::Decode(DataFolder::Read(file).value_or(""));
@@ -29,7 +31,8 @@ Routine WebPicture::Load(std::shared_ptr<QUrl> source, QString address, Cache ca
         auto download = http::Get(address);
         AWAIT(download);
         if (download.Result().Ok()) image = pictures::Decode(download.Result().body);
-        if (image.isNull()) co_return;
+        *failed = image.isNull();
+        if (*failed) co_return;
         QBuffer png;
         if (!file.isEmpty() && image.save(&png, "PNG")) DataFolder::Write(file, png.data());
     }

@@ -15,12 +15,16 @@ QtObject {
     property color felt: "#1F8A5E"
     property color feltEdge: "#0F5239"
     property color rail: "#54301A"
+    // What stands out on the felt: gold, except where the felt itself is gold.
+    property color feltInk: "#E2CF71"
 
     // Translucent, so that they suit any ground.
     readonly property color cell: "#14FFFFFF"
     readonly property color line: "#24FFFFFF"
     property color well: "#59000000"
     readonly property color shade: "#B8020507"
+    // Dims a picture that is locked. The well cannot: on the black theme it is a light tint.
+    readonly property color veil: "#59000000"
 
     readonly property color text: "#FFFFFF"
     property color textDim: "#B3C6CE"

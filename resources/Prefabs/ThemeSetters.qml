@@ -12,7 +12,7 @@ Item {
         color2: "groundBottom"
     }
     ThemeSetterGraphics { mapperObject: "Panel"; target: Theme; color1: "panelTop"; color2: "panelBottom" }
-    ThemeSetterGraphics { mapperObject: "Table"; target: Theme; outline: "rail"; color1: "felt"; color2: "feltEdge" }
+    ThemeSetterGraphics { mapperObject: "Table"; target: Theme; color: "feltInk"; outline: "rail"; color1: "felt"; color2: "feltEdge" }
     ThemeSetterGraphics { mapperObject: "Button"; target: Theme.teal; outline: "lip"; color1: "top"; color2: "bottom" }
     ThemeSetterGraphics { mapperObject: "QuietButton"; target: Theme.slate; outline: "lip"; color1: "top"; color2: "bottom" }
     ThemeSetterGraphics { mapperObject: "Well"; target: Theme; color: "well" }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "foundation/prefs/AppPrefs.h"
@@ -12,6 +13,19 @@ namespace orvane::test {
 namespace {
 
 using CosmeticHandlers = GameTest;
+
+/// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double Contrast(const QColor& one, const QColor& other) {
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+    return (light + 0.05) / (dark + 0.05);
+}
 
 struct CosmeticSave {
     const char* saved;
@@ -130,6 +144,25 @@ TEST_F(CosmeticHandlers, EachThemeRestylesMenuAndTableAndAnUnknownOneLooksDefaul
     EXPECT_EQ(colours.size(), 15);
     EXPECT_EQ(colours.removeDuplicates(), 0);
     EXPECT_EQ(lookOf(9), authored);
+}
+
+TEST_F(CosmeticHandlers, EveryThemeKeepsTextReadableOnWhatItLiesOn) {
+    // Pairs of ink and ground; the felt and the buttons change with the theme.
+    const QQuickItem* probe = Create(R"(Item {
+        property var pairs: [[Theme.feltInk, Theme.felt], [Theme.teal.ink, Theme.teal.bottom],
+                             [Theme.slate.ink, Theme.slate.bottom], [Theme.text, Theme.panelTop],
+                             [Theme.accent, Theme.panelTop], [Theme.textDim, Theme.groundTop]]
+    })");
+    for (int theme = 0; theme < 5; ++theme) {
+        ThemeSetter::Theme = static_cast<ThemeType>(theme);
+        Advance(0.05);
+        const QVariantList pairs = probe->property("pairs").toList();
+        for (int pair = 0; pair < pairs.size(); ++pair) {
+            const QVariantList colours = pairs[pair].toList();
+            EXPECT_GE(Contrast(colours[0].value<QColor>(), colours[1].value<QColor>()), 2.5)
+                << "theme " << theme << ", pair " << pair;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/engine/Stage.h"
 #include "tests/fixtures/GameTest.h"
+#include "tests/items/Holdings.h"
 #include "tests/support/Match.h"
 
 namespace orvane::test {
@@ -30,6 +31,15 @@ TEST_F(Vip, TheAdsSwitchShowsAndHidesTheBannerAndTheMatchMakesRoomForIt) {
     EXPECT_TRUE(CanTap("BannerAd"));
     Press("AdsOff");
     EXPECT_FALSE(CanTap("BannerAd"));
+}
+
+TEST_F(Vip, TheBoardsRowOpensTheLeaderboardOnTheMembersBoards) {
+    Press("Vip");
+    Press("Leaderboard");
+    EXPECT_EQ(EventsFrom(*this, "LeaderboardShown_").back(), "LeaderboardShown_Vip");
+    // The period stays with the members when the group changes.
+    Press("Map");
+    EXPECT_EQ(EventsFrom(*this, "LeaderboardShown_").back(), "LeaderboardShown_VipMap");
 }
 
 }  // namespace

@@ -90,8 +90,9 @@ TEST_F(Feeds, TheButtonOfAnItemOpensItsScreenItsPageOrTheStore) {
 }
 
 TEST_F(Feeds, APictureComesFromTheCacheTheSecondTime) {
-    // The placeholder takes the spinner's place, behind the picture, once that has arrived.
-    const auto pictureArrived = [&] { return std::ranges::count(phone.Look().texts, "📰") == 2; };
+    // The placeholder takes the spinner's place when the picture cannot be had, and the menu's
+    // button shows the other one.
+    const auto pictureArrived = [&] { return std::ranges::count(phone.Look().texts, "📰") == 1; };
     Publish(Item("Picture", "<ImageUrl>{{server}}/a.png</ImageUrl>"));
     for (const auto& [bytes, arrives] : {std::pair{std::string("no picture"), false},
                                          {Png(5000), false},

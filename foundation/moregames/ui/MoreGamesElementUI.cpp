@@ -14,7 +14,8 @@ void MoreGamesElementUI::SetData(const MoreGameUnit& game) {
 }
 
 Routine MoreGamesElementUI::SetLogo(WebPicture picture) {
-    AWAIT(Until([&picture] { return picture.HasArrived(); }));
+    // A logo that cannot be had leaves the placeholder rather than a spinner that never stops.
+    AWAIT(Until([&picture] { return picture.HasArrived() || picture.HasFailed(); }));
     logo = picture.Source();
     loader = false;
 }

@@ -22,7 +22,7 @@ void NewsUpdateElement::SetUnit(const NewsUpdateUnit& unit) {
 
 void NewsUpdateElement::Update() {
     image = Unit.image.Source();
-    loader = !Unit.imageUrl.isEmpty() && !Unit.image.HasArrived();
+    loader = !Unit.imageUrl.isEmpty() && !Unit.image.HasArrived() && !Unit.image.HasFailed();
 }
 
 void NewsUpdateElement::OnButtonPressed(const QString& name) {

@@ -24,4 +24,9 @@ void LeaderboardUI::ShowLeaderboard() {
     leaderboards[current]->setVisible(true);
 }
 
+void LeaderboardUI::ShowVipPeriod() {
+    constexpr int kVipPeriod = 2;
+    periodTabs->SetActive(kVipPeriod);
+}
+
 }  // namespace orvane

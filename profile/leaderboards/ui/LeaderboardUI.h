@@ -20,6 +20,8 @@ public:
 
     /// Shows the panel that the tabs name.
     void ShowLeaderboard();
+    /// Turns the period tabs to the members' boards.
+    void ShowVipPeriod();
 
 protected:
     void Awake() override;

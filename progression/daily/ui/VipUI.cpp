@@ -28,7 +28,8 @@ void VipUI::CheckForDailyReward() {
 
 void VipUI::OnButtonPressed(const QString& name) {
     if (name == "Collect") OnCollectPressed();
-    if (name == "Leaderboard") LeaderboardUI::ShowUI();
+    // The row offers the members' boards, so the screen opens on them.
+    if (name == "Leaderboard") LeaderboardUI::ShowUI()->ShowVipPeriod();
     StackedUI::OnButtonPressed(name);
 }
 

@@ -30,7 +30,7 @@ Rectangle {
         anchors.centerIn: parent
         width: 400
 
-        Heading { width: parent.width; visible: root.versus; text: "VS"; size: 124; color: Theme.accent }
+        Heading { width: parent.width; visible: root.versus; text: "VS"; size: 124; color: Theme.feltInk }
         Heading { width: parent.width; text: root.gameType; size: root.versus ? Theme.fontLarge : Theme.fontTitle }
     }
 }

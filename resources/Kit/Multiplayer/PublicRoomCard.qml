@@ -39,7 +39,8 @@ PublicRoomElementUI {
             anchors.bottom: parent.bottom
             width: parent.width
             text: !seat.plusSign ? seat.nameText : join.interactable ? "JOIN" : "Open"
-            color: !seat.plusSign ? Theme.text : join.interactable ? Theme.accent : Theme.textDim
+            // Dim text is lost on the lighter felts; the faded plus already marks a closed seat.
+            color: seat.plusSign && join.interactable ? Theme.feltInk : Theme.text
             size: 30
             fontSizeMode: Text.HorizontalFit
             horizontalAlignment: Text.AlignHCenter
@@ -92,7 +93,7 @@ PublicRoomElementUI {
 
             Seat { id: slot0; slot: 0 }
             Seat { id: slot2; slot: 2 }
-            Heading { width: 120; height: 156; text: "VS"; color: Theme.accent }
+            Heading { width: 120; height: 156; text: "VS"; color: Theme.feltInk }
             Seat { id: slot1; slot: 1 }
             Seat { id: slot3; slot: 3 }
         }

@@ -44,7 +44,7 @@ NewsUpdateUI {
                 interactable: page.hasThumbnailLink
 
                 Cell { anchors.fill: parent; color: Theme.well; radius: 12 }
-                Emoji { anchors.centerIn: parent; size: 220; text: "📰"; visible: !page.loader }
+                Emoji { anchors.centerIn: parent; size: 220; text: "📰"; visible: !page.loader && page.image.toString() === "" }
                 Spinner { anchors.centerIn: parent; visible: page.loader }
                 Image {
                     anchors.fill: parent

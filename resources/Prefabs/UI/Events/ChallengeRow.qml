@@ -27,6 +27,8 @@ EventChallengeElementUI {
         height: 108
 
         PushButton {
+            id: enter
+
             objectName: "Enter"
             anchors.fill: parent
             visible: !root.locked
@@ -36,7 +38,8 @@ EventChallengeElementUI {
                 anchors.centerIn: parent
                 markup: root.playButtonText
                 size: root.joined ? 32 : 40
-                color: root.joined ? Theme.gold.top : Theme.textDark
+                // The tone's own ink: gold text was lost on the teal of the warm themes.
+                color: enter.shownTone.ink
             }
         }
         PushButton {

@@ -21,7 +21,7 @@ MapElementUI {
             source: root.background
             fillMode: Image.Stretch
 
-            Rectangle { anchors.fill: parent; visible: root.locked; color: Theme.well }
+            Rectangle { anchors.fill: parent; visible: root.locked; color: Theme.veil }
             Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width

@@ -44,9 +44,11 @@ NewsUpdateUI {
                 interactable: page.hasThumbnailLink
 
                 Cell { anchors.fill: parent; color: Theme.well; radius: 12 }
-                Emoji { anchors.centerIn: parent; size: 220; text: "📰"; visible: !page.loader && page.image.toString() === "" }
+                Emoji { anchors.centerIn: parent; size: 220; text: "📰"; visible: !page.loader && thumbnail.status !== Image.Ready }
                 Spinner { anchors.centerIn: parent; visible: page.loader }
                 Image {
+                    id: thumbnail
+
                     anchors.fill: parent
                     anchors.margins: 4
                     source: page.image

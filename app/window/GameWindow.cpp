@@ -44,6 +44,9 @@ void GameWindow::RunFrame() {
     const double seconds = sinceLastFrame_.nsecsElapsed() / 1e9;
     sinceLastFrame_.start();
     Loop::RunFrame(seconds);
+    // The frame that loads a scene follows at once, rather than after one more picture of the
+    // scene that goes.
+    if (Scenes::IsLoading()) RunFrame();
 }
 
 void GameWindow::FollowWindowState() {

@@ -24,14 +24,14 @@ constexpr int kMusicChannel = kEffectChannels;
 /// The calls into SDL. SDL and its mixer bring some seventy libraries with them, which would take a
 /// tenth of the start to load, so they are loaded on a thread of their own while the game starts.
 struct Sdl {
-#define ORVANE_SDL_CALLS(X)                                                              \
-    X(SDL_SetHint)                                                                       \
-    X(SDL_InitSubSystem)                                                                 \
-    X(SDL_GetError) X(SDL_Quit) X(SDL_RWFromConstMem) X(Mix_OpenAudio) X(Mix_CloseAudio) \
-        X(Mix_AllocateChannels) X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_GroupAvailable) \
-            X(Mix_PlayChannelTimed) X(Mix_HaltChannel) X(Mix_Playing) X(Mix_Volume)      \
-                X(Mix_LoadMUS_RW) X(Mix_FreeMusic) X(Mix_PlayMusic) X(Mix_HaltMusic)     \
-                    X(Mix_PlayingMusic) X(Mix_VolumeMusic)
+    // clang-format off
+#define ORVANE_SDL_CALLS(X)                                                                 \
+    X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_GetError) X(SDL_Quit) X(SDL_RWFromConstMem)   \
+    X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_GroupAvailable)       \
+    X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannelTimed) X(Mix_HaltChannel)          \
+    X(Mix_Playing) X(Mix_Volume) X(Mix_LoadMUS_RW) X(Mix_FreeMusic) X(Mix_PlayMusic)       \
+    X(Mix_HaltMusic) X(Mix_PlayingMusic) X(Mix_VolumeMusic)
+    // clang-format on
 #define ORVANE_SDL_POINTER(name) decltype(&::name) name = nullptr;
     ORVANE_SDL_CALLS(ORVANE_SDL_POINTER)
 

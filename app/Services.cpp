@@ -86,7 +86,8 @@ void CreateServices(QQuickItem* parent) {
     // Multiplayer.
     AddComponent<ChatCloudHandler>(parent);
     AddComponent<MultiplayerDataController>(parent);
-    LiveChatHandler::Create();
+    // Its start waits for the menu, so it is made in the first frame, while the loader waits.
+    Loop::Post(LiveChatHandler::Create);
     AddComponent<CloudPublicRoomHandler>(parent);
 }
 

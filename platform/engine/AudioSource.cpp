@@ -137,14 +137,15 @@ AudioDevice::AudioDevice() {
 }
 
 AudioDevice::~AudioDevice() {
-    TheMixer();
+    // A program that ends before its first sounds need not load SDL for that.
+    wanted = false;
+    if (opening.valid()) opened = opening.get();
     if (opened && opened->mixer) {
         opened->mixer.reset();
         sdl.Mix_CloseAudio();
     }
     if (opened && opened->loaded) sdl.SDL_Quit();
     opened.reset();
-    wanted = false;
 }
 
 void AudioSource::Play(const QString& clip) {

@@ -13,8 +13,8 @@ class EventLoop;
 class Store;
 
 /// What a node needs to share its players with other nodes, and to hand mail to a relay. It lives
-/// in a library of its own (server/external), because libpq, hiredis and curl with all that they
-/// load would add a fifth to the game's start, and the game's own server never uses them.
+/// in a library of its own (server/external), because libpq, hiredis and curl bring eighteen
+/// libraries that every start of the game would load, and the game's own server never uses them.
 struct External {
     Result<std::unique_ptr<Store>> (*openStore)(const std::string& url) = nullptr;
     Result<std::unique_ptr<Broker>> (*openBroker)(EventLoop& loop,

@@ -21,8 +21,8 @@ constexpr int kSampleRate = 32000;
 constexpr int kEffectChannels = 16;
 constexpr int kMusicChannel = kEffectChannels;
 
-/// The calls into SDL. SDL and its mixer bring some seventy libraries with them, which would take a
-/// tenth of the start to load, so they are loaded on a thread of their own while the game starts.
+/// The calls into SDL. SDL and its mixer bring forty-four libraries with them, which every start
+/// would wait for, so they are loaded on a thread of their own while the loader waits.
 struct Sdl {
     // clang-format off
 #define ORVANE_SDL_CALLS(X)                                                                 \

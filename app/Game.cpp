@@ -42,7 +42,8 @@ Game::Game(QQuickWindow& window, const GameOptions& options)
 }
 
 void Game::Launch() {
-    CreateServices(Stage::Persistent());
+    // In the first frame, with the loader scene, whose wait counts from that frame's start.
+    Loop::Post([] { CreateServices(Stage::Persistent()); });
     Scenes::Load(0);
 }
 

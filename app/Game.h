@@ -16,7 +16,7 @@ public:
     /// Ends the program with a message when the data folder cannot be used.
     Game(QQuickWindow& window, const GameOptions& options);
 
-    /// Creates the long-lived components and loads the first scene.
+    /// Creates the long-lived components and loads the first scene, both in the next frame.
     void Launch();
     void Pause(bool paused);
     void Quit();

@@ -86,7 +86,7 @@ void CreateServices(QQuickItem* parent) {
     // Multiplayer.
     AddComponent<ChatCloudHandler>(parent);
     AddComponent<MultiplayerDataController>(parent);
-    // Its start waits for the menu, so it is made in the first frame, while the loader waits.
+    // Its start waits for the menu, so it is made in the next frame, while the loader waits.
     Loop::Post(LiveChatHandler::Create);
     AddComponent<CloudPublicRoomHandler>(parent);
 }

@@ -1,6 +1,9 @@
 #include "app/Game.h"
 
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QResource>
+#include <QSslConfiguration>
 
 #include "app/Services.h"
 #include "platform/device/Settings.h"
@@ -11,10 +14,26 @@ extern "C" const uchar kOrvaneResources[];
 
 namespace orvane {
 
+namespace {
+
+/// Each of these loads libraries, plugins or configuration once for the whole program, and the
+/// first screens would otherwise wait for it.
+void WarmUp() {
+    QSslConfiguration::defaultConfiguration();
+    QImageReader::supportedImageFormats();
+    QFontDatabase::families();
+}
+
+}  // namespace
+
 Game::Game(QQuickWindow& window, const GameOptions& options)
-    : options_(options), dataFolder_(options.dataDir), stage_(window) {
+    : warmUp_(std::async(std::launch::async, WarmUp)),
+      options_(options),
+      dataFolder_(options.dataDir),
+      stage_(window) {
     if (!dataFolder_.Error().isEmpty()) ExitWithError(dataFolder_.Error());
     QResource::registerResource(kOrvaneResources);
+    PrepareServices();
     Settings::Load();
     server_.emplace(options);
     cloud_.emplace(server_->Url(), server_->Name());
@@ -23,7 +42,8 @@ Game::Game(QQuickWindow& window, const GameOptions& options)
 }
 
 void Game::Launch() {
-    CreateServices(Stage::Persistent());
+    // In the first frame, with the loader scene, whose wait counts from that frame's start.
+    Loop::Post([] { CreateServices(Stage::Persistent()); });
     Scenes::Load(0);
 }
 

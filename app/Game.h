@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "app/GameOptions.h"
 #include "app/GameServer.h"
 #include "platform/cloud/Cloud.h"
@@ -14,12 +16,14 @@ public:
     /// Ends the program with a message when the data folder cannot be used.
     Game(QQuickWindow& window, const GameOptions& options);
 
-    /// Creates the long-lived components and loads the first scene.
+    /// Creates the long-lived components and loads the first scene, both in the next frame.
     void Launch();
     void Pause(bool paused);
     void Quit();
 
 private:
+    // Qt's first font, picture and TLS set-up, on another thread while this one sets up the game.
+    std::future<void> warmUp_;
     GameOptions options_;
     DataFolder dataFolder_;
     std::optional<GameServer> server_;

@@ -22,6 +22,7 @@
 #include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
 #include "multiplayer/transport/ChatCloudHandler.h"
 #include "platform/engine/Loop.h"
+#include "platform/engine/Templates.h"
 #include "profile/ProfileHandler.h"
 #include "profile/accounts/CloudServerHandler.h"
 #include "profile/avatars/AvatarFrameHandler.h"
@@ -37,6 +38,11 @@
 #include "progression/map/MapHandler.h"
 
 namespace orvane {
+
+void PrepareServices() {
+    Preload("Scenes/loader");
+    Preload(LiveChatHandler::kTemplate);
+}
 
 void CreateServices(QQuickItem* parent) {
     // The shell.
@@ -80,7 +86,8 @@ void CreateServices(QQuickItem* parent) {
     // Multiplayer.
     AddComponent<ChatCloudHandler>(parent);
     AddComponent<MultiplayerDataController>(parent);
-    LiveChatHandler::Create();
+    // Its start waits for the menu, so it is made in the next frame, while the loader waits.
+    Loop::Post(LiveChatHandler::Create);
     AddComponent<CloudPublicRoomHandler>(parent);
 }
 

@@ -8,4 +8,7 @@ namespace orvane {
 /// frame.
 void CreateServices(QQuickItem* parent);
 
+/// Has the templates of the services and of the first scene compiled on another thread meanwhile.
+void PrepareServices();
+
 }  // namespace orvane

@@ -3,14 +3,13 @@
 #include <future>
 #include <thread>
 
+#include "server/External.h"
 #include "server/Services.h"
 #include "server/base/Crypto.h"
 #include "server/base/Log.h"
 #include "server/broker/LocalBroker.h"
-#include "server/broker/RedisBroker.h"
 #include "server/net/Listener.h"
 #include "server/realtime/Client.h"
-#include "server/store/Postgres.h"
 #include "server/store/Sqlite.h"
 #include "server/web/Router.h"
 
@@ -29,16 +28,24 @@ Status PrepareDataDir(const std::filesystem::path& dataDir) {
 }
 
 Result<std::unique_ptr<Store>> OpenStore(const Options& options) {
-    if (!options.database.empty()) return OpenPostgresStore(options.database);
+    if (!options.database.empty()) {
+        if (!External::installed.openStore) return Unavailable("this program has no PostgreSQL");
+        return External::installed.openStore(options.database);
+    }
     return OpenSqliteStore(options.dataDir / "orvane.sqlite");
 }
 
 Result<std::unique_ptr<Broker>> OpenBroker(const Options& options, EventLoop& loop) {
-    if (!options.broker.empty()) return MakeRedisBroker(loop, options.broker);
+    if (!options.broker.empty()) {
+        if (!External::installed.openBroker) return Unavailable("this program has no Redis");
+        return External::installed.openBroker(loop, options.broker);
+    }
     return std::unique_ptr<Broker>(std::make_unique<LocalBroker>());
 }
 
 }  // namespace
+
+External External::installed;
 
 struct Server::Running {
     ~Running() {

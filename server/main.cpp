@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "server/External.h"
 #include "server/Server.h"
 
 namespace {
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
 
     std::string error;
+    orvane::server::InstallExternal();
     const auto server = orvane::server::Server::Start(options, error);
     if (!server) {
         std::cerr << "orvane-server: " << error << '\n';

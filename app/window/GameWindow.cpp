@@ -41,9 +41,14 @@ int GameWindow::Run() {
 }
 
 void GameWindow::RunFrame() {
-    const double seconds = sinceLastFrame_.nsecsElapsed() / 1e9;
-    sinceLastFrame_.start();
-    Loop::RunFrame(seconds);
+    // The frame that loads a scene follows at once, rather than after one more picture of the
+    // scene that goes.
+    for (int frames = 0; frames < 2; ++frames) {
+        const double seconds = sinceLastFrame_.nsecsElapsed() / 1e9;
+        sinceLastFrame_.start();
+        Loop::RunFrame(seconds);
+        if (!Scenes::IsLoading()) break;
+    }
 }
 
 void GameWindow::FollowWindowState() {

@@ -14,7 +14,8 @@ Routine SceneLoader::LoadMenu() {
     Preload("Scenes/menu");
     Preload("Prefabs/UI/TitleBar");
     AWAIT(Seconds(0.1));
-    AWAIT(ServerHandler::Instance->StartRoutine(ServerHandler::Instance->CheckLogin()));
+    // Run inside this routine rather than beside it, so that the menu follows in the same frame.
+    AWAIT(ServerHandler::Instance->CheckLogin());
     Scenes::Load(1);
     SoundController::PlayMusic(Settings::GetString("MusicTrack", "Retro"));
 }

@@ -22,9 +22,7 @@ void PlayNewMessageSound() { SoundController::PlaySoundWithSource("Message", "Bu
 
 }  // namespace
 
-void LiveChatHandler::Create() {
-    Instantiate("Prefabs/UI/Multiplayer/LiveChat", Stage::Find(kLiveCanvas));
-}
+void LiveChatHandler::Create() { Instantiate(kTemplate, Stage::Find(kLiveCanvas)); }
 
 void LiveChatHandler::Awake() {
     Instance = this;

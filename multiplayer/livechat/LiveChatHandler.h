@@ -35,6 +35,7 @@ public:
 
     /// Creates the component on the live canvas.
     static void Create();
+    static inline const QString kTemplate = "Prefabs/UI/Multiplayer/LiveChat";
 
     void OnButtonPressed(const QString& name) override;
     void OnButtonDown() override;

@@ -2,11 +2,15 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <array>
+#include <future>
 #include <map>
+#include <optional>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Loop.h"
 #include "platform/engine/Resources.h"
 
 namespace orvane {
@@ -17,12 +21,44 @@ constexpr int kSampleRate = 32000;
 constexpr int kEffectChannels = 16;
 constexpr int kMusicChannel = kEffectChannels;
 
+/// The calls into SDL. SDL and its mixer bring forty-four libraries with them, which every start
+/// would wait for, so they are loaded on a thread of their own while the loader waits.
+struct Sdl {
+    // clang-format off
+#define ORVANE_SDL_CALLS(X)                                                                 \
+    X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_GetError) X(SDL_Quit) X(SDL_RWFromConstMem)   \
+    X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_GroupAvailable)       \
+    X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannelTimed) X(Mix_HaltChannel)          \
+    X(Mix_Playing) X(Mix_Volume) X(Mix_LoadMUS_RW) X(Mix_FreeMusic) X(Mix_PlayMusic)       \
+    X(Mix_HaltMusic) X(Mix_PlayingMusic) X(Mix_VolumeMusic)
+    // clang-format on
+#define ORVANE_SDL_POINTER(name) decltype(&::name) name = nullptr;
+    ORVANE_SDL_CALLS(ORVANE_SDL_POINTER)
+
+    /// False when the libraries or one of their calls are missing.
+    bool Load() {
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return false;
+        bool complete = true;
+#define ORVANE_SDL_RESOLVE(name)                                       \
+    name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
+    complete = complete && name;
+        ORVANE_SDL_CALLS(ORVANE_SDL_RESOLVE)
+        return complete;
+    }
+#undef ORVANE_SDL_RESOLVE
+#undef ORVANE_SDL_POINTER
+#undef ORVANE_SDL_CALLS
+};
+
+Sdl sdl;
+
 struct Mixer {
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
     std::map<QString, Chunk> effects;
     QByteArray musicBytes;  // The mixer reads from these while it plays.
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, sdl.Mix_FreeMusic};
     std::array<const AudioSource*, kEffectChannels + 1> players{};
 
     /// The channel that plays the clip, or -1.
@@ -30,54 +66,92 @@ struct Mixer {
         auto effect = effects.find(clip);
         if (effect == effects.end()) {
             const QByteArray bytes = resources::Read(clip).value_or("");
-            Chunk chunk(Mix_LoadWAV_RW(Stream(bytes), 1), Mix_FreeChunk);
+            Chunk chunk(sdl.Mix_LoadWAV_RW(Stream(bytes), 1), sdl.Mix_FreeChunk);
             effect = effects.emplace(clip, std::move(chunk)).first;
         }
-        const int channel = Mix_GroupAvailable(-1);
+        const int channel = sdl.Mix_GroupAvailable(-1);
         if (!effect->second || channel < 0) return -1;
-        Mix_Volume(channel, 0);  // Until the source sets its own.
-        return Mix_PlayChannel(channel, effect->second.get(), 0);
+        sdl.Mix_Volume(channel, 0);  // Until the source sets its own.
+        return sdl.Mix_PlayChannelTimed(channel, effect->second.get(), 0, -1);
     }
 
     int PlayMusic(const QString& clip) {
         music.reset();
         musicBytes = resources::Read(clip).value_or("");
-        music.reset(Mix_LoadMUS_RW(Stream(musicBytes), 1));
-        Mix_VolumeMusic(0);
-        return music && Mix_PlayMusic(music.get(), -1) == 0 ? kMusicChannel : -1;
+        music.reset(sdl.Mix_LoadMUS_RW(Stream(musicBytes), 1));
+        sdl.Mix_VolumeMusic(0);
+        return music && sdl.Mix_PlayMusic(music.get(), -1) == 0 ? kMusicChannel : -1;
     }
 
     static SDL_RWops* Stream(const QByteArray& bytes) {
-        return SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+        return sdl.SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
     }
 };
 
-std::unique_ptr<Mixer> mixer;
+/// Whether SDL is loaded at all, and the mixer once the device is open.
+struct Opened {
+    bool loaded = false;
+    std::unique_ptr<Mixer> mixer;
+};
+
+bool wanted = false;  // An AudioDevice lives.
+std::future<Opened> opening;
+std::optional<Opened> opened;  // The result of `opening`, once it is needed.
+
+Opened OpenDevice() {
+    Opened result{.loaded = sdl.Load()};
+    if (!result.loaded) return result;
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        sdl.Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+        sdl.Mix_AllocateChannels(kEffectChannels);
+        result.mixer = std::make_unique<Mixer>();
+    }
+    return result;
+}
+
+void BeginOpening() {
+    if (wanted && !opened && !opening.valid()) opening = std::async(std::launch::async, OpenDevice);
+}
+
+/// Waits for the device to open, the first time that it is needed.
+Mixer* TheMixer() {
+    BeginOpening();
+    if (!opened && opening.valid()) {
+        opened = opening.get();
+        if (!opened->loaded) Log::Info("No sound: SDL_mixer cannot be loaded");
+        if (opened->loaded && !opened->mixer) {
+            Log::Info(QString("No sound: ") + sdl.SDL_GetError());
+        }
+    }
+    return opened ? opened->mixer.get() : nullptr;
+}
 
 }  // namespace
 
 AudioDevice::AudioDevice() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Info(QString("No sound: ") + SDL_GetError());
-        return;
-    }
-    Mix_AllocateChannels(kEffectChannels);
-    mixer = std::make_unique<Mixer>();
+    wanted = true;
+    // Loading takes the dynamic loader's lock, which the start needs for Qt's plugins; from the
+    // second frame on, the loader scene only waits.
+    Loop::Post([] { Loop::Post(BeginOpening); });
 }
 
 AudioDevice::~AudioDevice() {
-    if (mixer) {
-        mixer.reset();
-        Mix_CloseAudio();
+    // A program that ends before its first sounds need not load SDL for that.
+    wanted = false;
+    if (opening.valid()) opened = opening.get();
+    if (opened && opened->mixer) {
+        opened->mixer.reset();
+        sdl.Mix_CloseAudio();
     }
-    SDL_Quit();
+    if (opened && opened->loaded) sdl.SDL_Quit();
+    opened.reset();
 }
 
 void AudioSource::Play(const QString& clip) {
     Stop();
     clip_ = clip;
+    Mixer* mixer = TheMixer();
     if (!mixer) return;
     channel_ = kind_ == Kind::Music ? mixer->PlayMusic(clip) : mixer->PlayEffect(clip);
     if (channel_ >= 0) mixer->players[channel_] = this;
@@ -87,15 +161,16 @@ void AudioSource::Play(const QString& clip) {
 void AudioSource::Stop() {
     if (!HoldsChannel()) return;
     if (kind_ == Kind::Music) {
-        Mix_HaltMusic();
+        sdl.Mix_HaltMusic();
     } else {
-        Mix_HaltChannel(channel_);
+        sdl.Mix_HaltChannel(channel_);
     }
-    mixer->players[std::exchange(channel_, -1)] = nullptr;
+    TheMixer()->players[std::exchange(channel_, -1)] = nullptr;
 }
 
 bool AudioSource::IsPlaying() const {
-    return HoldsChannel() && (kind_ == Kind::Music ? Mix_PlayingMusic() : Mix_Playing(channel_));
+    return HoldsChannel() &&
+           (kind_ == Kind::Music ? sdl.Mix_PlayingMusic() : sdl.Mix_Playing(channel_));
 }
 
 void AudioSource::SetVolume(double volume) {
@@ -109,6 +184,7 @@ void AudioSource::SetMute(bool mute) {
 }
 
 bool AudioSource::HoldsChannel() const {
+    const Mixer* mixer = TheMixer();
     return mixer && channel_ >= 0 && mixer->players[channel_] == this;
 }
 
@@ -116,9 +192,9 @@ void AudioSource::ApplyVolume() const {
     if (!HoldsChannel()) return;
     const int level = mute_ ? 0 : qRound(std::clamp(volume_, 0.0, 1.0) * MIX_MAX_VOLUME);
     if (kind_ == Kind::Music) {
-        Mix_VolumeMusic(level);
+        sdl.Mix_VolumeMusic(level);
     } else {
-        Mix_Volume(channel_, level);
+        sdl.Mix_Volume(channel_, level);
     }
 }
 

@@ -14,7 +14,7 @@ public:
     void Send(const std::string& to, const std::string& subject, const std::string& body) const;
 
 private:
-    void Relay(const std::string& to, std::string message) const;
+    void Relay(const std::string& to, const std::string& message) const;
     void WriteToOutbox(const std::string& message) const;
 
     const Options& options_;

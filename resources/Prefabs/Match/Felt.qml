@@ -6,45 +6,56 @@ import Orvane
 Item {
     id: root
 
-    readonly property real corner: 290
+    Edge {
+        inset: 12
+        fill: RadialGradient {
+            centerX: root.width / 2
+            centerY: root.height / 2
+            focalX: centerX
+            focalY: centerY
+            centerRadius: root.height * 0.52
 
-    Shape {
+            GradientStop { position: 0; color: Theme.felt }
+            GradientStop { position: 1; color: Theme.feltEdge }
+        }
+    }
+    Edge { thickness: 34; color: "#40000000" }
+    Edge { thickness: 24; color: Theme.rail }
+    Edge { inset: 5; thickness: 4; color: Qt.lighter(Theme.rail, 1.45) }
+    Edge { inset: 76; thickness: 3; color: Qt.alpha(Theme.accent, 0.22) }
+
+    // The rounded outline `inset` from the table's edge, filled, or stroked inwards `thickness`
+    // wide. A shape rather than a rectangle: for a rounded rectangle the software renderer keeps
+    // a picture of its corners, which at this radius is 5 MB for the rims alone.
+    component Edge: Shape {
+        id: edge
+
+        property real inset
+        property real thickness
+        property alias color: outline.strokeColor
+        property alias fill: outline.fillGradient
+        readonly property real corner: 290
+        readonly property real middle: inset + thickness / 2
+        readonly property real radius: corner - middle
+
+        anchors.fill: parent
+        antialiasing: true
+
         ShapePath {
-            strokeWidth: -1
-            fillGradient: RadialGradient {
-                centerX: root.width / 2
-                centerY: root.height / 2
-                focalX: centerX
-                focalY: centerY
-                centerRadius: root.height * 0.52
+            id: outline
 
-                GradientStop { position: 0; color: Theme.felt }
-                GradientStop { position: 1; color: Theme.feltEdge }
-            }
+            strokeWidth: edge.thickness > 0 ? edge.thickness : -1
+            fillColor: "transparent"
 
-            // Its edge lies under the rail.
             PathSvg {
-                readonly property real r: root.corner - 12
-                readonly property real w: root.width - 2 * root.corner
-                readonly property real h: root.height - 2 * root.corner
+                readonly property real r: edge.radius
+                readonly property real w: edge.width - 2 * edge.corner
+                readonly property real h: edge.height - 2 * edge.corner
                 readonly property string arc: `a${r} ${r} 0 0 1 `
 
-                path: `M${root.corner} 12h${w}${arc}${r} ${r}v${h}${arc}${-r} ${r}`
+                path: `M${edge.corner} ${edge.middle}h${w}${arc}${r} ${r}v${h}${arc}${-r} ${r}`
                       + `h${-w}${arc}${-r} ${-r}v${-h}${arc}${r} ${-r}z`
             }
         }
     }
-
-    component Rim: Rectangle {
-        property real inset
-
-        anchors.fill: parent
-        anchors.margins: inset
-        radius: 290 - inset
-        color: "transparent"
-    }
-    Rim { border.width: 34; border.color: "#40000000" }
-    Rim { border.width: 24; border.color: Theme.rail }
-    Rim { inset: 5; border.width: 4; border.color: Qt.lighter(Theme.rail, 1.45) }
-    Rim { inset: 76; border.width: 3; border.color: Qt.alpha(Theme.accent, 0.22) }
 }

@@ -1,4 +1,4 @@
-#include "server/store/Postgres.h"
+#include "server/external/Postgres.h"
 
 #include <libpq-fe.h>
 

@@ -1,4 +1,4 @@
-#include "server/broker/RedisConnection.h"
+#include "server/external/RedisConnection.h"
 
 #include <hiredis/hiredis.h>
 

@@ -1,4 +1,4 @@
-#include "server/broker/RedisBroker.h"
+#include "server/external/RedisBroker.h"
 
 #include <curl/curl.h>
 #include <hiredis/hiredis.h>
@@ -8,8 +8,8 @@
 #include "server/base/Crypto.h"
 #include "server/base/Json.h"
 #include "server/base/Log.h"
-#include "server/broker/RedisConnection.h"
-#include "server/broker/RedisScript.h"
+#include "server/external/RedisConnection.h"
+#include "server/external/RedisScript.h"
 
 namespace orvane::server {
 namespace {

@@ -25,7 +25,9 @@ void TrustCertificatesOfEnvironment() {
 }  // namespace
 
 void Network::SetServer(const QUrl& url) {
-    TrustCertificatesOfEnvironment();
+    // Reading the file is slow when it is the whole system's bundle, as some desktops set it, and a
+    // server without TLS has no certificate to trust.
+    if (url.scheme() == "https") TrustCertificatesOfEnvironment();
     server_ = url.toString(QUrl::StripTrailingSlash | QUrl::RemoveQuery | QUrl::RemoveFragment);
     if (server_.endsWith('/')) server_.chop(1);
     reachable_ = true;

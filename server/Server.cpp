@@ -6,6 +6,7 @@
 #include "server/Services.h"
 #include "server/base/Crypto.h"
 #include "server/base/Log.h"
+#include "server/base/Scheduling.h"
 #include "server/broker/LocalBroker.h"
 #include "server/broker/RedisBroker.h"
 #include "server/net/Listener.h"
@@ -80,7 +81,10 @@ struct Server::Running {
             .now = [this] { return services->clock.Now(); },
         });
         Sweep();
-        thread = std::thread([this] { loop.Run(); });
+        thread = std::thread([this] {
+            AskForShortTurns();
+            loop.Run();
+        });
         ready.wait();
     }
 

@@ -26,16 +26,20 @@ struct SchedulingAttributes {
 };
 static_assert(sizeof(SchedulingAttributes) == 48);
 
+/// Sets the calling thread's policy, niceness and slice in one call; errors leave it as it was.
+void Schedule(uint32_t policy, int32_t nice) {
+    // The threads run for some 100 µs at a time between waits; the kernel's default slice is 3 ms.
+    const SchedulingAttributes attributes{.policy = policy, .nice = nice, .runtimeNs = 100'000};
+    ::syscall(SYS_sched_setattr, 0, &attributes, 0);
+}
+
 }  // namespace
 
 void AskForShortTurns() {
     // Setting the attributes sets the niceness too, and an operator's `nice` must stay.
     errno = 0;
     const int nice = ::getpriority(PRIO_PROCESS, 0);
-    if (errno != 0) return;
-    // The relaying thread runs for some 50 µs at a time; the kernel's default slice is 3 ms.
-    const SchedulingAttributes attributes{.nice = nice, .runtimeNs = 100'000};
-    ::syscall(SYS_sched_setattr, 0, &attributes, 0);
+    if (errno == 0) Schedule(SCHED_OTHER, nice);
 }
 
 void YieldToOthers() {
@@ -44,10 +48,11 @@ void YieldToOthers() {
 }
 
 void YieldToEveryone() {
-    YieldToOthers();
     // Not SCHED_IDLE: these threads also read and write accounts under the store's lock, and on a
-    // busy machine SCHED_IDLE could starve them there and so stall the documents.
-    ::setpriority(PRIO_PROCESS, 0, 19);
+    // busy machine SCHED_IDLE could starve them there and so stall the documents. Short slices
+    // chop a hash into turns, so that the thread which the scheduler passes over for it waits
+    // 0.1 ms and not 3.
+    Schedule(SCHED_BATCH, 19);
 }
 
 }  // namespace orvane::server

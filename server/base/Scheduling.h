@@ -12,8 +12,8 @@ void AskForShortTurns();
 /// thread off its core.
 void YieldToOthers();
 
-/// For threads of long computations, such as password hashing: as above, and with the least weight
-/// that niceness gives, so that any other thread that wakes takes the core from them at once.
+/// For threads of long computations, such as password hashing: as above, with the least weight that
+/// niceness gives and in short turns, so that no other thread waits long behind them.
 void YieldToEveryone();
 
 }  // namespace orvane::server

@@ -18,8 +18,8 @@ struct SchedulingAttributes {
     uint64_t flags = 0;
     int32_t nice = 0;
     uint32_t priority = 0;
-    /// For SCHED_OTHER, the slice: a shorter one has an earlier deadline, so a waking thread
-    /// preempts a busy one (Linux 6.12 on; the kernel allows 0.1 to 100 ms).
+    /// For SCHED_OTHER and SCHED_BATCH, the slice: a shorter one has an earlier deadline, so a
+    /// waking thread preempts a busy one (Linux 6.12 on; the kernel allows 0.1 to 100 ms).
     uint64_t runtimeNs = 0;
     uint64_t deadlineNs = 0;
     uint64_t periodNs = 0;

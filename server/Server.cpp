@@ -7,6 +7,7 @@
 #include "server/Services.h"
 #include "server/base/Crypto.h"
 #include "server/base/Log.h"
+#include "server/base/Scheduling.h"
 #include "server/broker/LocalBroker.h"
 #include "server/net/Listener.h"
 #include "server/realtime/Client.h"
@@ -87,7 +88,10 @@ struct Server::Running {
             .now = [this] { return services->clock.Now(); },
         });
         Sweep();
-        thread = std::thread([this] { loop.Run(); });
+        thread = std::thread([this] {
+            AskForShortTurns();
+            loop.Run();
+        });
         ready.wait();
     }
 

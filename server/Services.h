@@ -37,9 +37,10 @@ struct Services {
     const Mailer mailer{options};
 
     // Last, so that their threads end before what they use. Hashing and mail are slow, and have
-    // pools of their own so that they cannot hold up documents.
+    // pools of their own so that they cannot hold up documents. A hash keeps a core busy for some
+    // 20 ms, and the relaying thread must not wait behind it.
     WorkerPool mail{loop, 1};
-    WorkerPool hashing{loop, 2};
+    WorkerPool hashing{loop, 2, YieldToEveryone};
     WorkerPool storage{loop, 4};
 };
 

@@ -4,8 +4,13 @@
 
 namespace orvane::server {
 
-WorkerPool::WorkerPool(EventLoop& loop, int threads) : loop_(loop) {
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+WorkerPool::WorkerPool(EventLoop& loop, int threads, void (*prepare)()) : loop_(loop) {
+    for (int i = 0; i < threads; ++i) {
+        threads_.emplace_back([this, prepare] {
+            prepare();
+            Work();
+        });
+    }
 }
 
 WorkerPool::~WorkerPool() {

@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "server/base/EventLoop.h"
+#include "server/base/Scheduling.h"
 
 namespace orvane::server {
 
 /// Threads for work that blocks. Its destructor finishes the work that is queued.
 class WorkerPool {
 public:
-    WorkerPool(EventLoop& loop, int threads);
+    /// Each thread calls `prepare` first, to set how it is scheduled.
+    WorkerPool(EventLoop& loop, int threads, void (*prepare)() = YieldToOthers);
     ~WorkerPool();
 
     void Post(std::function<void()> job);

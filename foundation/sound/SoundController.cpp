@@ -54,6 +54,14 @@ void SoundController::PlayMusic(const QString& name, AudioSource* source) {
     if (Instance) Instance->musics.Play(name, source ? source : Instance->musicSource, musicVolume);
 }
 
+void SoundController::Prepare(const QStringList& soundNames, const QString& musicName) {
+    if (!Instance) return;
+    QStringList clips;
+    for (const QString& name : soundNames) clips.append(Instance->sounds.Clip(name));
+    clips.removeAll(QString());
+    AudioSource::Prepare(clips, Instance->musics.Clip(musicName));
+}
+
 void SoundController::PlaySoundWithSource(const QString& clipname, const QString& sourcename) {
     if (Instance) PlaySound(clipname, Instance->Source(sourcename));
 }
@@ -99,6 +107,11 @@ void SoundController::PlayGameMusic() {
 
 void SoundController::StopSource(const QString& name) {
     if (AudioSource* source = Instance ? Instance->Source(name) : nullptr) source->Stop();
+}
+
+QString SoundController::Bank::Clip(const QString& name) const {
+    const auto link = std::ranges::find(links, name, &SoundLink::name);
+    return link == links.end() ? QString() : link->sound;
 }
 
 void SoundController::Bank::Play(const QString& name, AudioSource* source, double volume) {

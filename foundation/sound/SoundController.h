@@ -18,6 +18,8 @@ public:
 
     static void PlaySound(const QString& name, AudioSource* source = nullptr);
     static void PlayMusic(const QString& name, AudioSource* source = nullptr);
+    /// Decodes these sounds and this music while the sound device opens, before their first play.
+    static void Prepare(const QStringList& soundNames, const QString& musicName);
     /// Plays on "Button", "Popup", "Coins", "Voice", "BubblePop" or "Sound2".
     static void PlaySoundWithSource(const QString& clipname, const QString& sourcename);
     static void ButtonClick() { PlaySoundWithSource("Button", "Button"); }
@@ -52,6 +54,8 @@ private:
         QList<Ref<AudioSource>> sources;
         double appliedVolume = 1;
 
+        /// The clip of that name, or an empty one.
+        QString Clip(const QString& name) const;
         void Play(const QString& name, AudioSource* source, double volume);
         void FollowVolume(double volume);
     };

@@ -10,6 +10,8 @@
 namespace orvane {
 
 Routine SceneLoader::LoadMenu() {
+    // The menu's first sound and the music, decoded while the loader waits rather than after it.
+    SoundController::Prepare({"SlideIn"}, Settings::GetString("MusicTrack", "Retro"));
     KeepScreenAwake();
     Preload("Scenes/menu");
     Preload("Prefabs/UI/TitleBar");

@@ -59,26 +59,40 @@ struct Mixer {
     std::map<QString, Chunk> effects;
     QByteArray musicBytes;  // The mixer reads from these while it plays.
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, sdl.Mix_FreeMusic};
+    QString musicClip;        // What `music` was loaded from.
+    bool musicAhead = false;  // `music` was loaded while the device opened, and has not played.
     std::array<const AudioSource*, kEffectChannels + 1> players{};
 
-    /// The channel that plays the clip, or -1.
-    int PlayEffect(const QString& clip) {
+    /// The decoded clip, null if it cannot be decoded.
+    Mix_Chunk* Effect(const QString& clip) {
         auto effect = effects.find(clip);
         if (effect == effects.end()) {
             const QByteArray bytes = resources::Read(clip).value_or("");
             Chunk chunk(sdl.Mix_LoadWAV_RW(Stream(bytes), 1), sdl.Mix_FreeChunk);
             effect = effects.emplace(clip, std::move(chunk)).first;
         }
-        const int channel = sdl.Mix_GroupAvailable(-1);
-        if (!effect->second || channel < 0) return -1;
-        sdl.Mix_Volume(channel, 0);  // Until the source sets its own.
-        return sdl.Mix_PlayChannelTimed(channel, effect->second.get(), 0, -1);
+        return effect->second.get();
     }
 
-    int PlayMusic(const QString& clip) {
+    /// The channel that plays the clip, or -1.
+    int PlayEffect(const QString& clip) {
+        Mix_Chunk* effect = Effect(clip);
+        const int channel = sdl.Mix_GroupAvailable(-1);
+        if (!effect || channel < 0) return -1;
+        sdl.Mix_Volume(channel, 0);  // Until the source sets its own.
+        return sdl.Mix_PlayChannelTimed(channel, effect, 0, -1);
+    }
+
+    void LoadMusic(const QString& clip) {
         music.reset();
         musicBytes = resources::Read(clip).value_or("");
         music.reset(sdl.Mix_LoadMUS_RW(Stream(musicBytes), 1));
+        musicClip = clip;
+    }
+
+    int PlayMusic(const QString& clip) {
+        // Music that was loaded ahead is played as it is, once; every other play starts afresh.
+        if (!std::exchange(musicAhead, false) || musicClip != clip) LoadMusic(clip);
         sdl.Mix_VolumeMusic(0);
         return music && sdl.Mix_PlayMusic(music.get(), -1) == 0 ? kMusicChannel : -1;
     }
@@ -95,10 +109,17 @@ struct Opened {
 };
 
 bool wanted = false;  // An AudioDevice lives.
+
+/// The clips to decode on the thread that opens the device.
+struct Ahead {
+    QStringList effects;
+    QString music;
+} ahead;
+
 std::future<Opened> opening;
 std::optional<Opened> opened;  // The result of `opening`, once it is needed.
 
-Opened OpenDevice() {
+Opened OpenDevice(const Ahead& clips) {
     Opened result{.loaded = sdl.Load()};
     if (!result.loaded) return result;
     sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -106,12 +127,19 @@ Opened OpenDevice() {
         sdl.Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
         sdl.Mix_AllocateChannels(kEffectChannels);
         result.mixer = std::make_unique<Mixer>();
+        for (const QString& clip : clips.effects) result.mixer->Effect(clip);
+        if (!clips.music.isEmpty()) {
+            result.mixer->LoadMusic(clips.music);
+            result.mixer->musicAhead = true;
+        }
     }
     return result;
 }
 
 void BeginOpening() {
-    if (wanted && !opened && !opening.valid()) opening = std::async(std::launch::async, OpenDevice);
+    if (wanted && !opened && !opening.valid()) {
+        opening = std::async(std::launch::async, OpenDevice, std::exchange(ahead, {}));
+    }
 }
 
 /// Waits for the device to open, the first time that it is needed.
@@ -146,6 +174,10 @@ AudioDevice::~AudioDevice() {
     }
     if (opened && opened->loaded) sdl.SDL_Quit();
     opened.reset();
+}
+
+void AudioSource::Prepare(const QStringList& effects, const QString& music) {
+    if (!opened && !opening.valid()) ahead = {effects, music};
 }
 
 void AudioSource::Play(const QString& clip) {

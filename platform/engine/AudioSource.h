@@ -25,6 +25,10 @@ public:
     explicit AudioSource(Kind kind = Kind::Effect) : kind_(kind) {}
     ~AudioSource() override { Stop(); }
 
+    /// Has the thread that opens the device also decode these clips, so that their first play need
+    /// not wait for that. Once the device has begun to open, it does nothing.
+    static void Prepare(const QStringList& effects, const QString& music);
+
     /// Plays the resource from its beginning, in place of whatever this source was playing.
     void Play(const QString& clip);
     void Stop();

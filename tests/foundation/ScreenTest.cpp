@@ -147,5 +147,21 @@ TEST_F(Sound, EveryClipOfTheCatalogueCanBePlayed) {
     EXPECT_TRUE(SoundController::Instance->musicSource->IsPlaying());
 }
 
+TEST_F(Sound, ClipsDecodedWhileTheDeviceOpensPlayAsOften) {
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    SoundController::Prepare({"SlideIn", "NoSuchSound"}, "Retro");
+    const AudioDevice speaker;
+    AudioSource* effects = SoundController::Instance->soundSource;
+    AudioSource* music = SoundController::Instance->musicSource;
+    // The first play takes what was decoded ahead, the later ones what they decode themselves.
+    for (int play = 0; play < 3; ++play) {
+        SoundController::PlaySound("SlideIn");
+        EXPECT_TRUE(effects->HoldsChannel()) << play;
+        SoundController::PlayMusic("Retro");
+        EXPECT_TRUE(music->IsPlaying()) << play;
+        Advance(0.1);
+    }
+}
+
 }  // namespace
 }  // namespace orvane::test

@@ -8,7 +8,7 @@ namespace orvane::Quellin {
 void IntentShare::Share(const QString& message) {
     const QString invitation =
         "Play multiplayer @orvane game with me.\n" + build_settings::StorePage();
-    ShareSheet::Show({.chooserTitle = "SHARE VIA",
+    ShareSheet::Show({.chooserTitle = "Share Via",
                       .subject = "Orvane",
                       .mimeType = "text/plain",
                       .text = message.isEmpty() ? invitation : message});

@@ -19,9 +19,10 @@ void EventChallengeElementUI::SetData(ChallengePtr challenge) {
     reward->SetReward(info->TotalReward);
 
     joined = info->Entered;
-    playButtonText = joined
-                         ? QString("PROGRESS: %1/%2     ENTER").arg(info->Wins).arg(info->TargetWin)
-                         : QString("ENTER");
+    playButtonText = joined ? QString("<color=#ffffff>PROGRESS: %1/%2</color>     ENTER")
+                                  .arg(info->Wins)
+                                  .arg(info->TargetWin)
+                            : QString("ENTER");
     locked = info->UnlockCost > 0 && !EventsHandler::Instance->IsUnlocked(*info);
     unlockButtonText = "UNLOCK - " + StringFormatMethods::CommaFormatted(info->UnlockCost);
 }

@@ -1,9 +1,6 @@
 #include "app/Game.h"
 
-#include <QFontDatabase>
-#include <QImageReader>
 #include <QResource>
-#include <QSslConfiguration>
 
 #include "app/Services.h"
 #include "platform/device/Settings.h"
@@ -14,23 +11,8 @@ extern "C" const uchar kOrvaneResources[];
 
 namespace orvane {
 
-namespace {
-
-/// Each of these loads libraries, plugins or configuration once for the whole program, and the
-/// first screens would otherwise wait for it.
-void WarmUp() {
-    QSslConfiguration::defaultConfiguration();
-    QImageReader::supportedImageFormats();
-    QFontDatabase::families();
-}
-
-}  // namespace
-
 Game::Game(QQuickWindow& window, const GameOptions& options)
-    : warmUp_(std::async(std::launch::async, WarmUp)),
-      options_(options),
-      dataFolder_(options.dataDir),
-      stage_(window) {
+    : options_(options), dataFolder_(options.dataDir), stage_(window) {
     if (!dataFolder_.Error().isEmpty()) ExitWithError(dataFolder_.Error());
     QResource::registerResource(kOrvaneResources);
     PrepareServices();

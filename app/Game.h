@@ -1,7 +1,5 @@
 #pragma once
 
-#include <future>
-
 #include "app/GameOptions.h"
 #include "app/GameServer.h"
 #include "platform/cloud/Cloud.h"
@@ -22,8 +20,6 @@ public:
     void Quit();
 
 private:
-    // Qt's first font, picture and TLS set-up, on another thread while this one sets up the game.
-    std::future<void> warmUp_;
     GameOptions options_;
     DataFolder dataFolder_;
     std::optional<GameServer> server_;

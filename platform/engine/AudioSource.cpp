@@ -216,8 +216,10 @@ void AudioSource::SetMute(bool mute) {
 }
 
 bool AudioSource::HoldsChannel() const {
+    // A source that never played need not wait for the device to open.
+    if (channel_ < 0) return false;
     const Mixer* mixer = TheMixer();
-    return mixer && channel_ >= 0 && mixer->players[channel_] == this;
+    return mixer && mixer->players[channel_] == this;
 }
 
 void AudioSource::ApplyVolume() const {

@@ -27,13 +27,14 @@ QString MultiplayerJoiningUI::ElectLeader() {
     return hub->MasterUserId;
 }
 
-bool MultiplayerJoiningUI::IsLeader() { return ElectLeader() == MultiplayerHandler::Instance->UserId; }
+bool MultiplayerJoiningUI::IsLeader() {
+    return ElectLeader() == MultiplayerHandler::Instance->UserId;
+}
 
 int MultiplayerJoiningUI::PlayersHeard() const {
     const QStringList members = MultiplayerHandler::Instance->PlayersInRoom();
-    return 1 + int(std::ranges::count_if(members, [this](const QString& member) {
-               return answered_.contains(member);
-           }));
+    return 1 + int(std::ranges::count_if(
+                   members, [this](const QString& member) { return answered_.contains(member); }));
 }
 
 void MultiplayerJoiningUI::OnRandomRoomJoined(const QString& room) {

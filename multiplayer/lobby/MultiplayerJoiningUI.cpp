@@ -150,7 +150,8 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
     isSearchFinished = true;
     // Another device's search ended first; this one must not end a second time.
     finishing_.Stop();
-    // Anybody in the channel could have sent a seat list; only the leader's in the match's room counts.
+    // Anybody in the channel may have sent a seat list: only the leader's, in the match's room,
+    // counts.
     if (isRandomSearch_ && !IsLeader()) MultiplayerDataController::Instance->OnlinePlayers.clear();
 
     const QString room = JsonReader(data).TextOr("R");

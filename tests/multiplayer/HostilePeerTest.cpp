@@ -212,27 +212,31 @@ protected:
             stranger.Leave();
             hasLeft_ = true;
         }
-        if (squatter.answers) {
-            // Its answer is a player's own profile, which the player gives to anybody who asks.
-            const Wire askers = stranger.Senders("Q", "D");
-            if (askers.size() > answered_ && stranger.Heard("R", "D").is_null() && !hasAsked_) {
-                stranger.Tell(askers[0], Envelope("Q", "D", nullptr));
-                hasAsked_ = true;
-            }
-            const Wire profile = stranger.Heard("R", "D");
-            for (; !profile.is_null() && answered_ < askers.size(); ++answered_)
-                stranger.Tell(askers[answered_], Envelope("R", "D", profile));
+        // What it says about itself is a player's own profile, which the player gives to anybody.
+        if (!players.empty() && !hasAsked_) {
+            stranger.Tell(players[0], Envelope("Q", "D", nullptr));
+            hasAsked_ = true;
         }
+        const Wire profile = stranger.Heard("R", "D");
+        if (profile.is_null()) return;
+        const Wire askers = stranger.Senders("Q", "D");
+        for (; squatter.answers && answered_ < askers.size(); ++answered_)
+            stranger.Tell(askers[answered_], Envelope("R", "D", profile));
         if (squatter.forges && elapsed >= nextForgery_) {
             nextForgery_ += 1;
             const Wire room = {{"R", "squatted"}};
+            Wire seats = {profile, profile};
+            seats[0].update({{"I", kStrangerId}, {"B", false}, {"M", "1"}});
+            seats[1].update({{"I", players.back()}, {"B", false}});
             stranger.Publish(Envelope("G", "C", Wire::object()));
+            stranger.Publish(Envelope("G", "P", seats));
             stranger.Publish(Envelope("G", "L", room));
             stranger.Publish(Envelope("G", "J", room));
             for (const Wire& player : players) stranger.Tell(player, Envelope("R", "L", room));
         }
     }
 
+    static constexpr char kStrangerId[] = "5f1fd47b522bf7d350555636be980727";
     size_t answered_ = 0;
     bool hasAsked_ = false, hasLeft_ = false;
     double nextForgery_ = 0;
@@ -241,8 +245,7 @@ protected:
 TEST_P(SquattedSearch, EndsWithinTheTimeOfASearch) {
     ServerProcess server;
     Party party(server.Url(), 2);
-    Peer stranger(server.Url(), "the-secret-of-a-peer-outside-the-room",
-                  "5f1fd47b522bf7d350555636be980727");
+    Peer stranger(server.Url(), "the-secret-of-a-peer-outside-the-room", kStrangerId);
     stranger.Join("RandomMatchMaking_1_000", GetParam().limit);
     SearchQuickMatch(party[0]);
     SearchQuickMatch(party[1]);

@@ -1,4 +1,4 @@
-// Who leads a quick match's search. Anybody may enter its channel, first, unasked and with no
+// Who leads a search in a matchmaking channel. Anybody may enter one, first, unasked and with no
 // limit, and then stay silent or send whatever it likes; so the lead goes to the first to arrive
 // who has answered, and a search that nobody leads ends all the same.
 
@@ -8,8 +8,7 @@
 namespace orvane {
 
 bool MultiplayerJoiningUI::IsInSearchChannel() const {
-    return isRandomSearch_ && !searchChannel_.isEmpty() &&
-           MultiplayerHandler::Instance->RoomName == searchChannel_;
+    return !searchChannel_.isEmpty() && MultiplayerHandler::Instance->RoomName == searchChannel_;
 }
 
 /// Every player in the channel comes to the same choice once the answers are in, since the channel
@@ -38,7 +37,6 @@ int MultiplayerJoiningUI::PlayersHeard() const {
 }
 
 void MultiplayerJoiningUI::OnRandomRoomJoined(const QString& room) {
-    if (!isRandomSearch_) return;
     searchChannel_ = room;
     answered_.clear();
     MultiplayerHandler* hub = MultiplayerHandler::Instance;

@@ -35,7 +35,7 @@ void MultiplayerJoiningUI::SeatPlayers() {
 void MultiplayerJoiningUI::OnPlayerJoinedOrLeft(const QString& userId, bool joined) {
     const bool isLeader = IsLeader();
     if (joined) {
-        // In a quick match's channel everybody asks, so that all know who plays there.
+        // In a matchmaking channel everybody asks, so that all know who plays there.
         const bool isAsking = isLeader && (!isSearchFinished || isGameRoomJoined);
         if (isAsking || IsInSearchChannel()) MultiplayerHandler::Instance->AskUserDetails(userId);
     } else if (isLeader && !isSearchFinished) {
@@ -54,7 +54,7 @@ void MultiplayerJoiningUI::OnUserDetails(const Json& data) {
     if (isSearchFinished) return;
 
     const int seats = RoomType::Current().SeatCount();
-    if (isRandomSearch_ ? PlayersHeard() >= seats : hub->EndSearchIfAllConnected()) {
+    if (IsInSearchChannel() ? PlayersHeard() >= seats : hub->EndSearchIfAllConnected()) {
         finishing_ = StartRoutine(FinishSearch());
     } else if (GameRulesManager::TeamType != GameRulesManager::PlayerTeamType::Team2v2) {
         return;
@@ -82,7 +82,7 @@ bool MultiplayerJoiningUI::IsFromLeader(const Json& command) {
 }
 
 void MultiplayerJoiningUI::OnTeamFormedEvent(const Json& data) {
-    if (isSearchFinished ||
+    if (isSearchFinished || !IsFromLeader(data) ||
         GameRulesManager::TeamType != GameRulesManager::PlayerTeamType::Team2v2) {
         return;
     }

@@ -72,7 +72,6 @@ void MultiplayerJoiningUI::OnApplicationPause(bool paused) {
 }
 
 void MultiplayerJoiningUI::JoinRandomRoom() {
-    isRandomSearch_ = true;
     MultiplayerHandler::Instance->JoinRandomOrCreate(
         MultiplayerDataController::GetCurrentRoomType());
     StartRoutine(WaitForPlayers(true));
@@ -124,9 +123,10 @@ Routine MultiplayerJoiningUI::FinishSearch() {
         hub->SendSceneLoadCommandToPlayer(partnerId);
     } else {
         // Another player may take the lead of one who has gone.
-        if (isRandomSearch_) AWAIT(Until([this] { return IsLeader(); }, kSecondsForLeader));
+        const bool isLed = IsInSearchChannel();
+        if (isLed) AWAIT(Until([this] { return IsLeader(); }, kSecondsForLeader));
         // A stranger in the channel who never answers is no reason to wait for a seat list.
-        const bool isAlone = isRandomSearch_ && (!IsLeader() || PlayersHeard() < 2);
+        const bool isAlone = isLed && (!IsLeader() || PlayersHeard() < 2);
         if (isAlone) hub->Disconnect();
         isMultiplayer = !isAlone && !hub->DisconnectIfSinglePlayerOrSendSceneLoadCommand();
     }
@@ -152,7 +152,9 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
     finishing_.Stop();
     // Anybody in the channel may have sent a seat list: only the leader's, in the match's room,
     // counts.
-    if (isRandomSearch_ && !IsLeader()) MultiplayerDataController::Instance->OnlinePlayers.clear();
+    if (IsInSearchChannel() && !IsLeader()) {
+        MultiplayerDataController::Instance->OnlinePlayers.clear();
+    }
 
     const QString room = JsonReader(data).TextOr("R");
     if (!room.isEmpty() && room != MultiplayerHandler::Instance->RoomName) {

@@ -68,8 +68,8 @@ private:
     QString partnerId;
     /// The stranger who has chosen this player as a partner.
     QString teamLeaderId_;
-    /// A quick match's channel, which anybody may enter and leave unasked.
-    bool isRandomSearch_ = false;
+    /// The matchmaking channel that the search has found, which anybody may enter and leave
+    /// unasked.
     QString searchChannel_;
     /// Those in the channel who have given their details, and thus play.
     QSet<QString> answered_;

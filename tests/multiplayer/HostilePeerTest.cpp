@@ -191,6 +191,8 @@ TEST(HostileStranger, CannotLeadASearchIntoARoomOfTheirOwn) {
 /// What a stranger does who reached the channel of a quick match before anybody else.
 struct Squatter {
     const char* name;
+    /// Players2 is a quick match's search, Team2v2 one that first finds a partner.
+    const char* seating;
     /// Of the channel that it makes; 0 is none.
     int limit;
     /// Gives its details to whoever asks, and so passes for a player.
@@ -232,7 +234,11 @@ protected:
             stranger.Publish(Envelope("G", "P", seats));
             stranger.Publish(Envelope("G", "L", room));
             stranger.Publish(Envelope("G", "J", room));
-            for (const Wire& player : players) stranger.Tell(player, Envelope("R", "L", room));
+            stranger.Publish(Envelope("G", "T", Wire::object()));
+            for (const Wire& player : players) {
+                stranger.Tell(player, Envelope("R", "L", room));
+                stranger.Tell(player, Envelope("R", "J", room));
+            }
         }
     }
 
@@ -246,11 +252,13 @@ TEST_P(SquattedSearch, EndsWithinTheTimeOfASearch) {
     ServerProcess server;
     Party party(server.Url(), 2);
     Peer stranger(server.Url(), "the-secret-of-a-peer-outside-the-room", kStrangerId);
-    stranger.Join("RandomMatchMaking_1_000", GetParam().limit);
-    SearchQuickMatch(party[0]);
-    SearchQuickMatch(party[1]);
+    const std::string seating = GetParam().seating;
+    const bool isTeam = seating == "Team2v2";
+    stranger.Join(isTeam ? "RandomTeamMaking_1_1_020" : "RandomMatchMaking_1_000",
+                  GetParam().limit);
+    for (Driver* device : party.All()) SearchQuickMatch(*device, "Classic", seating);
     // A search takes 20 s, its ending 1 s and at most 3 s more for its leader, the table is shown
-    // for 3 s, and the deal follows.
+    // for 3 s, and the deal follows. Without a stranger, two who form a team take 31 s.
     double elapsed = 0;
     WaitTogether(
         party.All(),
@@ -264,12 +272,15 @@ TEST_P(SquattedSearch, EndsWithinTheTimeOfASearch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strangers, SquattedSearch,
-    testing::Values(Squatter{"Silent", 0, false, false, false, true},
-                    Squatter{"SilentWithALimit", 2, false, false, false, false},
-                    Squatter{"Forging", 0, false, true, false, true},
-                    Squatter{"Leaving", 0, false, false, true, true},
-                    Squatter{"PassingForAPlayer", 0, true, false, false, false},
-                    Squatter{"PassingForAPlayerAndForging", 0, true, true, false, false}),
+    testing::Values(Squatter{"Silent", "Players2", 0, false, false, false, true},
+                    Squatter{"SilentWithALimit", "Players2", 2, false, false, false, false},
+                    Squatter{"Forging", "Players2", 0, false, true, false, true},
+                    Squatter{"Leaving", "Players2", 0, false, false, true, true},
+                    Squatter{"PassingForAPlayer", "Players2", 0, true, false, false, false},
+                    Squatter{"PassingForAPlayerAndForging", "Players2", 0, true, true, false,
+                             false},
+                    Squatter{"SilentBeforeATeam", "Team2v2", 0, false, false, false, true},
+                    Squatter{"ForgingBeforeATeam", "Team2v2", 0, false, true, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostilePeerTest, OneInsideTheRoomCrashesNobody) {

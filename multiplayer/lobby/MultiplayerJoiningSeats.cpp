@@ -33,11 +33,12 @@ void MultiplayerJoiningUI::SeatPlayers() {
 }
 
 void MultiplayerJoiningUI::OnPlayerJoinedOrLeft(const QString& userId, bool joined) {
-    if (!MultiplayerHandler::Instance->IsMaster() || (isSearchFinished && !isGameRoomJoined))
-        return;
+    const bool isLeader = IsLeader();
     if (joined) {
-        MultiplayerHandler::Instance->AskUserDetails(userId);
-    } else if (!isGameRoomJoined) {
+        // In a matchmaking channel everybody asks, so that all know who plays there.
+        const bool isAsking = isLeader && (!isSearchFinished || isGameRoomJoined);
+        if (isAsking || IsInSearchChannel()) MultiplayerHandler::Instance->AskUserDetails(userId);
+    } else if (isLeader && !isSearchFinished) {
         SeatPlayers();
     }
 }
@@ -46,11 +47,14 @@ void MultiplayerJoiningUI::OnUserDetails(const Json& data) {
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
     const QString sender = JsonReader(data).Text("I");
     // Friends send their details too, at any time.
-    if (!hub->IsMaster() || !hub->IsRoomMember(sender)) return;
+    if (!hub->IsRoomMember(sender)) return;
+    if (IsInSearchChannel()) answered_.insert(sender);
+    if (!IsLeader()) return;
     SeatPlayers();
     if (isSearchFinished) return;
 
-    if (hub->EndSearchIfAllConnected()) {
+    const int seats = RoomType::Current().SeatCount();
+    if (IsInSearchChannel() ? PlayersHeard() >= seats : hub->EndSearchIfAllConnected()) {
         finishing_ = StartRoutine(FinishSearch());
     } else if (GameRulesManager::TeamType != GameRulesManager::PlayerTeamType::Team2v2) {
         return;
@@ -66,18 +70,19 @@ void MultiplayerJoiningUI::OnUserDetails(const Json& data) {
 void MultiplayerJoiningUI::OnGameRoomJoined() {
     isGameRoomJoined = true;
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
-    if (hub->IsMaster() && hub->GetPlayersCountInCurrentRoom() > 1) SeatPlayers();
+    if (IsLeader() && hub->GetPlayersCountInCurrentRoom() > 1) SeatPlayers();
 }
 
 /// Whoever knows this player's id can send a command, and would lead the search into their room.
-bool MultiplayerJoiningUI::IsFromLeader(const Json& command) const {
+bool MultiplayerJoiningUI::IsFromLeader(const Json& command) {
     const QString sender = JsonReader(command).Text("I");
-    return sender == partnerId || sender == teamLeaderId_ ||
-           MultiplayerHandler::Instance->IsRoomMember(sender);
+    if (sender == partnerId || sender == teamLeaderId_) return true;
+    if (IsInSearchChannel()) return sender == ElectLeader();
+    return MultiplayerHandler::Instance->IsRoomMember(sender);
 }
 
 void MultiplayerJoiningUI::OnTeamFormedEvent(const Json& data) {
-    if (isSearchFinished ||
+    if (isSearchFinished || !IsFromLeader(data) ||
         GameRulesManager::TeamType != GameRulesManager::PlayerTeamType::Team2v2) {
         return;
     }

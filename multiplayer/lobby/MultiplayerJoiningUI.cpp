@@ -16,6 +16,8 @@ namespace orvane {
 namespace {
 
 constexpr double kSecondsForLastDetails = 1, kSecondsShowingTable = 3, kSecondsForSeatList = 10;
+/// How long a search that has run its time waits for its leader to end it.
+constexpr double kSecondsForLeader = 3;
 
 }  // namespace
 
@@ -35,6 +37,7 @@ void MultiplayerJoiningUI::Awake() {
     MultiplayerHandler::OnLoadSceneEvent.Subscribe(this, &Self::OnLoadSceneCommand);
     MultiplayerHandler::OnJoinRoomEvent.Subscribe(this, &Self::OnJoinRoomEvent);
     MultiplayerHandler::OnTeamFormedEvent.Subscribe(this, &Self::OnTeamFormedEvent);
+    MultiplayerHandler::OnRandomRoomJoined.Subscribe(this, &Self::OnRandomRoomJoined);
 
     MultiplayerDataController* online = MultiplayerDataController::Instance;
     online->OnlinePlayers.clear();
@@ -119,7 +122,13 @@ Routine MultiplayerJoiningUI::FinishSearch() {
         if (hub->MasterUserId.isEmpty()) hub->MasterUserId = hub->UserId;
         hub->SendSceneLoadCommandToPlayer(partnerId);
     } else {
-        isMultiplayer = !hub->DisconnectIfSinglePlayerOrSendSceneLoadCommand();
+        // Another player may take the lead of one who has gone.
+        const bool isLed = IsInSearchChannel();
+        if (isLed) AWAIT(Until([this] { return IsLeader(); }, kSecondsForLeader));
+        // A stranger in the channel who never answers is no reason to wait for a seat list.
+        const bool isAlone = isLed && (!IsLeader() || PlayersHeard() < 2);
+        if (isAlone) hub->Disconnect();
+        isMultiplayer = !isAlone && !hub->DisconnectIfSinglePlayerOrSendSceneLoadCommand();
     }
     if (!isMultiplayer) AWAIT(PlayAgainstBots());
 }
@@ -141,6 +150,11 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
     isSearchFinished = true;
     // Another device's search ended first; this one must not end a second time.
     finishing_.Stop();
+    // Anybody in the channel may have sent a seat list: only the leader's, in the match's room,
+    // counts.
+    if (IsInSearchChannel() && !IsLeader()) {
+        MultiplayerDataController::Instance->OnlinePlayers.clear();
+    }
 
     const QString room = JsonReader(data).TextOr("R");
     if (!room.isEmpty() && room != MultiplayerHandler::Instance->RoomName) {
@@ -153,11 +167,9 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
 Routine MultiplayerJoiningUI::WaitForPlayerData() {
     MultiplayerDataController* online = MultiplayerDataController::Instance;
     const auto isSeated = [online] { return online->HasCompleteSeats(); };
-    while (!isSeated()) {
-        AWAIT(Until(isSeated, kSecondsForSeatList));
-        if (isSeated() || MultiplayerHandler::Instance->GetPlayersCountInCurrentRoom() > 1)
-            continue;
-        // Nobody has followed into the room, not even the partner, so no seat list will be made.
+    AWAIT(Until(isSeated, kSecondsForSeatList));
+    if (!isSeated()) {
+        // Nobody has followed into the room, or whoever leads it does not seat this player.
         online->Disconnect();
         online->IsMultiplayer = false;
         AWAIT(PlayAgainstBots());

@@ -43,8 +43,15 @@ private:
     void LoadScene();
 
     void SetPartner(const QString& userId, const std::optional<ProfileInfo>& profile);
+    // MultiplayerJoiningLeader.cpp
+    bool IsInSearchChannel() const;
+    QString ElectLeader();
+    bool IsLeader();
+    /// This device and the others in the channel who have answered it.
+    int PlayersHeard() const;
+    void OnRandomRoomJoined(const QString& room);
     void SeatPlayers();
-    bool IsFromLeader(const Json& command) const;
+    bool IsFromLeader(const Json& command);
     void OnPlayersUpdated(const OnlineSeats& seats);
     void OnUserDetails(const Json& data);
     void OnPlayerJoinedOrLeft(const QString& userId, bool joined);
@@ -61,6 +68,11 @@ private:
     QString partnerId;
     /// The stranger who has chosen this player as a partner.
     QString teamLeaderId_;
+    /// The matchmaking channel that the search has found, which anybody may enter and leave
+    /// unasked.
+    QString searchChannel_;
+    /// Those in the channel who have given their details, and thus play.
+    QSet<QString> answered_;
     double waitTime = 20;
     RoutineHandle finishing_;
 };

@@ -22,10 +22,12 @@ public:
         EXPECT_EQ(answer["ok"], true) << answer;
     }
 
-    /// Who is there.
-    Wire Join(const Wire& channel) {
-        return socket_.Call("chat.subscribe", {{"channel", room_ = channel}})["subscribers"];
+    /// Who is there. A limit counts only when this makes the channel.
+    Wire Join(const Wire& channel, int mostSubscribers = 0) {
+        return socket_.Call("chat.subscribe", {{"channel", room_ = channel},
+                                               {"maxSubscribers", mostSubscribers}})["subscribers"];
     }
+    void Leave() { socket_.Call("chat.unsubscribe", {{"channels", {room_}}}); }
     void Publish(const Wire& message) {
         socket_.Call("chat.publish", {{"channel", room_}, {"message", message}});
     }
@@ -36,15 +38,28 @@ public:
     Wire Heard(const std::string& type, const std::string& kind) {
         for (Wire event : socket_.Events()) {
             Wire& message = event["message"];
-            if (message.is_object() && event["sender"] != id_)
-                heard_[message["T"].dump() + message["W"].dump()] = message["D"];
+            if (event["event"] == "chat.joined") arrivals_.push_back(event["user"]);
+            if (!message.is_object() || event["sender"] == id_) continue;
+            const std::string key = message["T"].dump() + message["W"].dump();
+            heard_[key] = message["D"];
+            senders_[key].push_back(event["sender"]);
         }
         return heard_[Wire(type).dump() + Wire(kind).dump()];
+    }
+    /// Who came into the room after this client, in order.
+    Wire Arrivals() {
+        Heard("", "");
+        return arrivals_;
+    }
+    /// Who sent such envelopes so far, in order, once for each.
+    Wire Senders(const std::string& type, const std::string& kind) {
+        Heard(type, kind);
+        return senders_[Wire(type).dump() + Wire(kind).dump()];
     }
 
 private:
     wire::Socket socket_;
-    Wire id_, room_, heard_;
+    Wire id_, room_, heard_, senders_, arrivals_ = Wire::array();
 };
 
 Wire Envelope(const std::string& type, const std::string& kind, const Wire& data) {
@@ -172,6 +187,101 @@ TEST(HostileStranger, CannotLeadASearchIntoARoomOfTheirOwn) {
     party[0].Advance(1);
     for (const char* room : {"J", "L"}) EXPECT_EQ(stranger.Join(room).size(), 1) << room;
 }
+
+/// What a stranger does who reached the channel of a quick match before anybody else.
+struct Squatter {
+    const char* name;
+    /// Players2 is a quick match's search, Team2v2 one that first finds a partner.
+    const char* seating;
+    /// Of the channel that it makes; 0 is none.
+    int limit;
+    /// Gives its details to whoever asks, and so passes for a player.
+    bool answers;
+    /// Sends the commands that only the leader of a search may send.
+    bool forges;
+    bool leavesEarly;
+    /// The two players then play each other, rather than bots each.
+    bool together;
+};
+
+class SquattedSearch : public testing::TestWithParam<Squatter> {
+protected:
+    /// One step of the stranger's doings.
+    void Act(Peer& stranger, double elapsed) {
+        const Squatter& squatter = GetParam();
+        const Wire players = stranger.Arrivals();
+        if (squatter.leavesEarly && elapsed >= 5 && !hasLeft_) {
+            stranger.Leave();
+            hasLeft_ = true;
+        }
+        // What it says about itself is a player's own profile, which the player gives to anybody.
+        if (!players.empty() && !hasAsked_) {
+            stranger.Tell(players[0], Envelope("Q", "D", nullptr));
+            hasAsked_ = true;
+        }
+        const Wire profile = stranger.Heard("R", "D");
+        if (profile.is_null()) return;
+        const Wire askers = stranger.Senders("Q", "D");
+        for (; squatter.answers && answered_ < askers.size(); ++answered_)
+            stranger.Tell(askers[answered_], Envelope("R", "D", profile));
+        if (squatter.forges && elapsed >= nextForgery_) {
+            nextForgery_ += 1;
+            const Wire room = {{"R", "squatted"}};
+            Wire seats = {profile, profile};
+            seats[0].update({{"I", kStrangerId}, {"B", false}, {"M", "1"}});
+            seats[1].update({{"I", players.back()}, {"B", false}});
+            stranger.Publish(Envelope("G", "C", Wire::object()));
+            stranger.Publish(Envelope("G", "P", seats));
+            stranger.Publish(Envelope("G", "L", room));
+            stranger.Publish(Envelope("G", "J", room));
+            stranger.Publish(Envelope("G", "T", Wire::object()));
+            for (const Wire& player : players) {
+                stranger.Tell(player, Envelope("R", "L", room));
+                stranger.Tell(player, Envelope("R", "J", room));
+            }
+        }
+    }
+
+    static constexpr char kStrangerId[] = "5f1fd47b522bf7d350555636be980727";
+    size_t answered_ = 0;
+    bool hasAsked_ = false, hasLeft_ = false;
+    double nextForgery_ = 0;
+};
+
+TEST_P(SquattedSearch, EndsWithinTheTimeOfASearch) {
+    ServerProcess server;
+    Party party(server.Url(), 2);
+    Peer stranger(server.Url(), "the-secret-of-a-peer-outside-the-room", kStrangerId);
+    const std::string seating = GetParam().seating;
+    const bool isTeam = seating == "Team2v2";
+    stranger.Join(isTeam ? "RandomTeamMaking_1_1_020" : "RandomMatchMaking_1_000",
+                  GetParam().limit);
+    for (Driver* device : party.All()) SearchQuickMatch(*device, "Classic", seating);
+    // A search takes 20 s, its ending 1 s and at most 3 s more for its leader, the table is shown
+    // for 3 s, and the deal follows. Without a stranger, two who form a team take 31 s.
+    double elapsed = 0;
+    WaitTogether(
+        party.All(),
+        [&] {
+            Act(stranger, elapsed += 0.1);
+            return !TableOf(party[0]).is_null() && !TableOf(party[1]).is_null();
+        },
+        34, "both matches");
+    EXPECT_EQ(AgreeOnTable(party.All()), GetParam().together);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strangers, SquattedSearch,
+    testing::Values(Squatter{"Silent", "Players2", 0, false, false, false, true},
+                    Squatter{"SilentWithALimit", "Players2", 2, false, false, false, false},
+                    Squatter{"Forging", "Players2", 0, false, true, false, true},
+                    Squatter{"Leaving", "Players2", 0, false, false, true, true},
+                    Squatter{"PassingForAPlayer", "Players2", 0, true, false, false, false},
+                    Squatter{"PassingForAPlayerAndForging", "Players2", 0, true, true, false,
+                             false},
+                    Squatter{"SilentBeforeATeam", "Team2v2", 0, false, false, false, true},
+                    Squatter{"ForgingBeforeATeam", "Team2v2", 0, false, true, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostilePeerTest, OneInsideTheRoomCrashesNobody) {
     const std::vector<Wire> repertoire = Repertoire();

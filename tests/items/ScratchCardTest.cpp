@@ -120,7 +120,6 @@ TEST_F(Scratching, OnlyTheFoilOverAWidePrizeCountsAsTouchingIt) {
         ASSERT_TRUE(Shows("QUICK-CHAT MESSAGE"));
         ScratchCardUnlockUI::Instance->scratch->ScratchAt(point.x(), point.y());
         Advance(0.1);
-        std::cerr << "INV " << Save()["INV"].dump() << std::endl;
         EXPECT_EQ(Held(*this, 'S'), touchesPrize ? 0 : 1) << point.x() << ", " << point.y();
         if (!touchesPrize) Press("Close");
     }

@@ -81,7 +81,7 @@ void PublicRoomJoinedUI::ShowWaiting(const PublicRoomData& data) {
 void PublicRoomJoinedUI::ShowOverdue(const PublicRoomData& data) {
     if (data.Status == PublicRoomPlayStatus::Started) return ShowAction("ENTER ROOM", "Enter");
     if (data.CanBeJoined()) return ShowAction("START", "Start");
-    isFinished = true;
+    // Leaving takes the player out of the room, and the screen then says that it is gone.
     ShowAction("MATCH ENDED");
     CloudPublicRoomHandler::Instance->LeaveJoinedRoom();
 }

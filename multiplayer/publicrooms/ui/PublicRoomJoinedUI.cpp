@@ -17,11 +17,11 @@ PublicRoomJoinedUI* PublicRoomJoinedUI::ShowUI() {
 }
 
 void PublicRoomJoinedUI::ConfirmLeaving(Action leave) {
-    PopupUI::ShowUI(PopupType::Popup)
-        ->SetData("LEAVE ROOM?",
-                  "You'll not be refunded the entry fee, if you leave the joined room. Do you "
-                  "still want to leave?",
-                  std::move(leave));
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::Popup))
+        shown->SetData("LEAVE ROOM?",
+                       "You'll not be refunded the entry fee, if you leave the joined room. Do you "
+                       "still want to leave?",
+                       std::move(leave));
 }
 
 void PublicRoomJoinedUI::Start() {

@@ -31,8 +31,12 @@ void VipUI::CheckForDailyReward() {
 void VipUI::OnButtonPressed(const QString& name) {
     if (name == "Collect") OnCollectPressed();
     // The row offers the members' boards, so the screen opens on them.
-    if (name == "Leaderboard") LeaderboardUI::ShowUI()->ShowVipPeriod();
+    if (name == "Leaderboard") OpenMembersBoards();
     StackedUI::OnButtonPressed(name);
+}
+
+void VipUI::OpenMembersBoards() {
+    if (LeaderboardUI* boards = LeaderboardUI::ShowUI()) boards->ShowVipPeriod();
 }
 
 void VipUI::OnCollectPressed() {

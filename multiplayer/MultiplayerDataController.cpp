@@ -111,7 +111,7 @@ Routine MultiplayerDataController::HandleOnlineInviteConfirmation(Json data) {
     }
     AWAIT(Scenes::Load("menu"));
     AWAIT(Seconds(0.1));
-    MultiplayerInvitedUI::ShowUI()->SetData(data);
+    if (MultiplayerInvitedUI* shown = MultiplayerInvitedUI::ShowUI()) shown->SetData(data);
 }
 
 void MultiplayerDataController::HandleHostClosedGame(const QString& userId) {

@@ -94,7 +94,9 @@ void MultiplayerHandler::ShowInvitePopup(const Json& data) {
     // An older invitation of the same host would expire, and give up the seat of the newer one.
     FriendInvitationUI* open = FriendInvitationUI::Instance;
     const bool isRenewal = open && open->IsOpenFor(JsonReader(data).Text("I"));
-    (isRenewal ? open : FriendInvitationUI::ShowUI())->SetData(data);
+    if (FriendInvitationUI* shown = isRenewal ? open : FriendInvitationUI::ShowUI()) {
+        shown->SetData(data);
+    }
 }
 
 void MultiplayerHandler::SendLiveMessage(const QString& player, const QString& text) {

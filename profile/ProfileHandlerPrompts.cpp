@@ -20,7 +20,9 @@ Routine ProfileHandler::Insist(PopupType type, QString title, QString text, Acti
     CloseOpenPopup();
     // A scene change or another notice can take the pop-up away unanswered.
     while (!*answer && server->IsAuthenticated()) {
-        const Ref<PopupUI> popup = PopupUI::ShowUI(type)->RemainAtTop()->SetData(
+        PopupUI* shown = PopupUI::ShowUI(type);
+        if (!shown) co_return;
+        const Ref<PopupUI> popup = shown->RemainAtTop()->SetData(
             title, text, [answer] { *answer = true; }, [answer] { *answer = false; });
         const Wait settled = Until([=] { return !popup || !server->IsAuthenticated(); });
         AWAIT(settled);
@@ -39,11 +41,11 @@ Routine ProfileHandler::ForcedLogout() {
     Scenes::Load(kMenuBuildIndex);
     AWAIT(Seconds(0.5));
     CloseOpenPopup();
-    PopupUI::ShowUI(PopupType::PopupWithOneButton)
-        ->RemainAtTop()
-        ->SetData("LOGGED OUT!",
-                  "You were logged out from this account. This account is now linked with another "
-                  "device.");
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton))
+        shown->RemainAtTop()->SetData(
+            "LOGGED OUT!",
+            "You were logged out from this account. This account is now linked with another "
+            "device.");
 }
 
 Routine ProfileHandler::DifferentDeviceLinked() {

@@ -61,12 +61,11 @@ void RemoteConfigHandler::HandleGameUpdate() {
 
     const QString title = "UPDATE!", text = "Good news! A new version of the game is available.";
     if (IsNewerVersion(RemoteValues().GetText("ForceVersion"), GameVersion)) {
-        PopupUI::ShowUI(PopupType::PopupForceGameUpdate)
-            ->SetData(title, text, OpenGameLink, OpenGameLink)
-            ->SetNonDestroyable();
+        if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupForceGameUpdate))
+            shown->SetData(title, text, OpenGameLink, OpenGameLink)->SetNonDestroyable();
     } else {
-        PopupUI::ShowUI(PopupType::PopupGameUpdate)
-            ->SetData(title, text, OpenGameLink, Guard(this, [this] { HandleNews(); }));
+        if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupGameUpdate))
+            shown->SetData(title, text, OpenGameLink, Guard(this, [this] { HandleNews(); }));
     }
 }
 

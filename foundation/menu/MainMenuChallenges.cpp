@@ -13,9 +13,9 @@ namespace {
 /// Two friends against two bots, in a private room that costs no room card.
 void GatherChallengeTeam(const Action& start) {
     GameRulesManager::TeamType = GameRulesManager::PlayerTeamType::Team2v2;
-    MultiplayerModeSelection::HostPrivateRoom(start)
-        ->AddPermanentBotOpponents()
-        ->DontConsumeRoomCard();
+    if (MultiplayerCustomRoomUI* room = MultiplayerModeSelection::HostPrivateRoom(start)) {
+        room->AddPermanentBotOpponents()->DontConsumeRoomCard();
+    }
 }
 
 }  // namespace
@@ -31,8 +31,9 @@ void MainMenuUI::PlayChallenge(const ChallengePtr& info) {
     });
     using enum GameModeSelectionUI::ModeType;
     const EventGameType type = info->EventType;
-    GameModeSelectionUI::ShowUI(type == EventGameType::MultiplayerCustom ? GameTypeOnly : AllType)
-        ->SetPlayCallback([type, start] {
+    if (GameModeSelectionUI* shown = GameModeSelectionUI::ShowUI(
+            type == EventGameType::MultiplayerCustom ? GameTypeOnly : AllType))
+        shown->SetPlayCallback([type, start] {
             if (type == EventGameType::MultiplayerCustom) return GatherChallengeTeam(start);
             if (type == EventGameType::Live) return MultiplayerModeSelection::FindQuickMatch(start);
             SetOfflineMatch();
@@ -42,7 +43,8 @@ void MainMenuUI::PlayChallenge(const ChallengePtr& info) {
 
 void MainMenuUI::CheckForChallenge() {
     const ChallengePtr& played = EventsHandler::Instance->ActiveChallenge;
-    if (EventsHandler::IsPlaying && played) ChallengeUI::ShowUI(played->Id)->EvaluateChallenge();
+    if (!EventsHandler::IsPlaying || !played) return;
+    if (ChallengeUI* screen = ChallengeUI::ShowUI(played->Id)) screen->EvaluateChallenge();
 }
 
 }  // namespace orvane

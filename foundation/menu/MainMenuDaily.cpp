@@ -24,7 +24,7 @@ int SecondsToNextGift() {
 }
 
 void BeginNewDay() {
-    DailyBonusUI::ShowUI()->NextDayReward();
+    if (DailyBonusUI* shown = DailyBonusUI::ShowUI()) shown->NextDayReward();
     AppPrefs::SetInt("FreeSpinAvailable", 1);
     VipUI::OfferDailyReward();
     DailyTaskController::Instance->GenerateTodayTasks();
@@ -32,8 +32,8 @@ void BeginNewDay() {
 
 void OfferToLearn() {
     Settings::SetInt("FirstTimeLaunch", 1);
-    PopupUI::ShowUI(PopupType::Popup)
-        ->SetData("LEARN?", "Would you like to learn how to play?", [] {
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::Popup))
+        shown->SetData("LEARN?", "Would you like to learn how to play?", [] {
             RulesUI::ShowUI();
 
             AnalyticsController::LogEvent("FirstTimePopup_LearnPressed");

@@ -17,8 +17,9 @@ void MainMenuUI::SetOfflineMatch() {
 }
 
 void MainMenuUI::ChooseSinglePlayerMatch() {
-    GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::AllType)
-        ->SetPlayCallback(Guard(this, [this] {
+    if (GameModeSelectionUI* shown =
+            GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::AllType))
+        shown->SetPlayCallback(Guard(this, [this] {
             SetOfflineMatch();
             LoadMultiplayerScene();
         }));

@@ -24,12 +24,13 @@ void ForgetActiveMatch() {
 }  // namespace
 
 MultiplayerModeSelection* MainMenuUI::ShowMultiplayerModes() {
-    return MultiplayerModeSelection::ShowUI()->SetConfirmCallBack(
-        Guard(this, [this] { LoadMultiplayerScene(); }));
+    MultiplayerModeSelection* modes = MultiplayerModeSelection::ShowUI();
+    return modes ? modes->SetConfirmCallBack(Guard(this, [this] { LoadMultiplayerScene(); }))
+                 : nullptr;
 }
 
 void MainMenuUI::HandleMultiplayerMode(GameRulesManager::GameMode mode) {
-    ShowMultiplayerModes()->HandleModeAndDestroy(mode);
+    if (MultiplayerModeSelection* modes = ShowMultiplayerModes()) modes->HandleModeAndDestroy(mode);
 }
 
 void MainMenuUI::CheckForRejoin() {
@@ -38,10 +39,10 @@ void MainMenuUI::CheckForRejoin() {
     const quint64 elapsed = ServerHandler::GetCurrentTimeStamp() -
                             Settings::GetString("MatchStartTime", "0").toULongLong();
     if (elapsed > kRejoinOfferMilliseconds) return ForgetActiveMatch();
-    PopupUI::ShowUI(PopupType::Popup)
-        ->SetData("ACTIVE MATCH",
-                  "You've an on going active match. Would you like to re-join into the match?",
-                  Guard(this, [this] { StartRoutine(Rejoin()); }), ForgetActiveMatch);
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::Popup))
+        shown->SetData("ACTIVE MATCH",
+                       "You've an on going active match. Would you like to re-join into the match?",
+                       Guard(this, [this] { StartRoutine(Rejoin()); }), ForgetActiveMatch);
 }
 
 /// A rejoin that works ends this routine, by loading the game scene.

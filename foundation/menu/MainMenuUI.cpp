@@ -41,9 +41,9 @@ void OpenLeaderboard() {
     if (Network::IsReachable()) {
         LeaderboardUI::ShowUI();
     } else {
-        PopupUI::ShowUI(PopupType::PopupWithOneButton)
-            ->SetData("NO INTERNET",
-                      "Internet connection is not available. Please check your internet.");
+        if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton))
+            shown->SetData("NO INTERNET",
+                           "Internet connection is not available. Please check your internet.");
     }
 }
 
@@ -51,7 +51,7 @@ void OpenLeaderboard() {
 
 MainMenuUI* MainMenuUI::ShowUI() {
     MainMenuUI* menu = InstantiateOnce("Prefabs/UI/MainMenu");
-    menu->SetActive(true);
+    if (menu) menu->SetActive(true);
     return menu;
 }
 
@@ -101,7 +101,7 @@ void MainMenuUI::OnButtonPressed(const QString& name) {
     if (name == "MultiPlayer") ShowMultiplayerModes();
 
     if (name == "Events") EventsUI::ShowUI();
-    if (name == "Gift") DailyBonusUI::ShowUI()->TodayReward();
+    if (name == "Gift") DailyBonusUI::ShowTodaysBonus();
     if (name == "Map") MapUI::ShowUI();
     if (name == "DailyTasks") DailyTasksUI::ShowUI();
     if (name == "Vip") VipUI::ShowUI();

@@ -11,7 +11,7 @@ namespace orvane {
 
 TitleBarUI* TitleBarUI::ShowUI() {
     TitleBarUI* bar = InstantiateOnce("Prefabs/UI/TitleBar");
-    bar->SetActive(true);
+    if (bar) bar->SetActive(true);
     return bar;
 }
 

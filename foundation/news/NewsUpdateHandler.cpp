@@ -69,8 +69,8 @@ void NewsUpdateHandler::ShowNewsUpdates() {
 
 void NewsUpdateHandler::ShowNewsForced() {
     if (HasNews()) return OpenNews();
-    PopupUI::ShowUI(PopupType::PopupWithOneButton)
-        ->SetData("NEWS & UPDATES", "No news or updates available at the moment.");
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton))
+        shown->SetData("NEWS & UPDATES", "No news or updates available at the moment.");
 }
 
 void NewsUpdateHandler::OpenNews() {

@@ -19,7 +19,7 @@ void OptionsUI::OnEnable() { profile->SetProfile(ProfileHandler::Instance->Profi
 void OptionsUI::OnButtonPressed(const QString& name) {
     if (name == "SpinWheel") SpinWheelUI::ShowUI();
 
-    if (name == "DailyBonus") DailyBonusUI::ShowUI()->TodayReward();
+    if (name == "DailyBonus") DailyBonusUI::ShowTodaysBonus();
 
     if (name == "Avatars") AvatarsUI::ShowUI();
     if (name == "Frames") AvatarFrameUI::ShowUI();

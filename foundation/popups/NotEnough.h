@@ -9,6 +9,7 @@ namespace orvane {
 inline void ShowNotEnough(Global::CurrencyType currency, const QString& purpose, Action no = {}) {
     const QString name = Global::GetName(currency);
     PopupUI* popup = PopupUI::ShowUI(PopupType::Popup);
+    if (!popup) return;
     // It asks nothing, so the template's "NO" and "YES" would make no sense.
     popup->setProperty("noText", "CANCEL");
     popup->setProperty("yesText", "OK");

@@ -1,7 +1,6 @@
 #include "foundation/screens/BaseUI.h"
 
 #include "foundation/sound/SoundController.h"
-#include "platform/engine/Log.h"
 
 namespace orvane {
 
@@ -15,8 +14,14 @@ QQuickItem* ScreenBase::CreateOnCanvas(const QString& ui, const QString& canvasO
     QQuickItem* parent =
         canvasObject.isEmpty() ? Stage::Find(kRootCanvas)->parentItem() : Stage::Find(canvasObject);
     if (parent) return Instantiate(ui, parent);
-    Log::Error("There is no canvas " + canvasObject + " for " + ui);
+    // Worded as a fault of the templates, so that a test fails on it.
+    qWarning().noquote() << "QML template" << ui << "has no canvas" << canvasObject;
     return nullptr;
+}
+
+void ScreenBase::Discard(QQuickItem* made, const QString& ui) {
+    qWarning().noquote() << "QML template" << ui << "has a root of another class";
+    DestroyImmediate(made);
 }
 
 Routine ScreenBase::KeepOnTop() {

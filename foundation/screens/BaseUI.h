@@ -37,6 +37,15 @@ public:
 protected:
     /// Null when the template or the canvas is missing.
     static QQuickItem* CreateOnCanvas(const QString& ui, const QString& canvasObject);
+    /// The screen made from the template, or null when its root has another class; such a
+    /// root is destroyed at once.
+    template <class T>
+    static T* As(QQuickItem* made, const QString& ui) {
+        auto* screen = dynamic_cast<T*>(made);
+        if (made && !screen) Discard(made, ui);
+        return screen;
+    }
+    static void Discard(QQuickItem* made, const QString& ui);
     Routine KeepOnTop();
 };
 
@@ -54,10 +63,12 @@ public:
     }
 
 protected:
-    /// Always creates a new screen.
+    /// Always creates a new screen. A template or canvas that the build lacks is reported, and
+    /// then nothing is created: the result is null and Instance stays as it was.
     static T* InstantiateTemplate(const QString& ui, const QString& canvasObject = kRootCanvas) {
-        if (T* screen = dynamic_cast<T*>(CreateOnCanvas(ui, canvasObject))) Instance = screen;
-        return Instance;
+        T* screen = As<T>(CreateOnCanvas(ui, canvasObject), ui);
+        if (screen) Instance = screen;
+        return screen;
     }
 
     /// The live screen, or else a new one.

@@ -72,10 +72,10 @@ void Global::DebitCurrencyWithConfirmation(CurrencyType currency, int amount,
                                            std::function<void(bool)> callback) {
     if (currency == CurrencyType::None) return;
     if (!CanDebitCurrency(currency, amount)) return Invoke(callback, false);
-    PopupUI::ShowUI(PopupType::PopupSpendMoney)
-        ->SetCurrencyData("Spend " + StringFormatMethods::CommaFormatted(amount),
-                          GetSprite(currency),
-                          [=] { Invoke(callback, DebitCurrency(currency, amount)); });
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupSpendMoney))
+        shown->SetCurrencyData("Spend " + StringFormatMethods::CommaFormatted(amount),
+                               GetSprite(currency),
+                               [=] { Invoke(callback, DebitCurrency(currency, amount)); });
 }
 
 QUrl Global::GetSprite(CurrencyType currency) {

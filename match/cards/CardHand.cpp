@@ -7,22 +7,6 @@ namespace orvane {
 namespace {
 
 constexpr double kFanSagDivisor = 5;
-constexpr double kSpaceBetweenMelds = 24;
-
-/// The slots' centres, with the cards evenly around 0. A gap sets the cards beside it quite apart:
-/// one of a single step would only look like a wider card.
-QList<double> SpreadSlots(const QList<CardVisibility*>& row, double step) {
-    const double apart = row.first()->width() * CardVisibility::kEnlargedScale + kSpaceBetweenMelds;
-    QList<double> places;
-    double next = 0, lastCard = 0;
-    for (const CardVisibility* slot : row) {
-        places.append(next);
-        if (slot->card) lastCard = next;
-        next = lastCard + (slot->card ? step : apart);
-    }
-    for (double& place : places) place -= lastCard / 2;
-    return places;
-}
 
 }  // namespace
 
@@ -88,16 +72,14 @@ void CardHand::AdjustFinalHandUI(bool clearEmpty) {
     }
     const qsizetype count = clearEmpty ? AvailableCardCount() : cards.size();
     if (count == 0) return;
+    // A row that would stick out of the hand, gaps included, closes up until its outer cards
+    // touch the hand's edges.
     const double room = width() - cards.first()->width();
-    const double step =
-        clearEmpty && count >= 2 ? std::min(*spacing, room / (count - 1)) : *spacing;
-    const QList<double> places = SpreadSlots(cards.first(count), step);
+    const double step = count >= 2 ? std::min(*spacing, room / (count - 1)) : *spacing;
     for (qsizetype i = 0; i < count; ++i) {
-        const double x = places[i];
+        const double x = step * (i - (count - 1) / 2.0);
         const double angle = -x * rotationAngle / spacing;
-        // A fan that is lifted downwards hangs from the top of the table.
-        const double sag = angle * angle / kFanSagDivisor * cards[i]->upDirection;
-        cards[i]->StoreOriginalPosAndRot({x, -sag}, angle);
+        cards[i]->StoreOriginalPosAndRot({x, -angle * angle / kFanSagDivisor}, angle);
         cards[i]->setZ(i);
     }
 }

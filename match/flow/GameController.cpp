@@ -76,11 +76,12 @@ Routine GameController::DistributeCards() {
     LocalPlayer()->hand->AllowDragging(true);
     PlayerIndex = DealerIndex;
 
-    AWAIT(PopupUI::ShowUI(PopupType::PopupTitleAndPhrase)
-              ->SetData("PLAY!", "Arrange your cards by dragging them left and right.")
-              ->DestroyAfter(kPlayNoticeSeconds)
-              ->ShowOnCondition(AllowGamePlayPopups)
-              ->WaitTillClose());
+    if (PopupUI* notice = PopupUI::ShowUI(PopupType::PopupTitleAndPhrase)) {
+        AWAIT(notice->SetData("PLAY!", "Arrange your cards by dragging them left and right.")
+                  ->DestroyAfter(kPlayNoticeSeconds)
+                  ->ShowOnCondition(AllowGamePlayPopups)
+                  ->WaitTillClose());
+    }
 
     if (const Card* first = GameRulesManager::GetFirstCardToPlay()) {
         deck->SetCard(first);

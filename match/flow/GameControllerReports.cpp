@@ -60,11 +60,11 @@ void GameController::ShowWinLosePopup(bool isWin) {
     if (CloudPublicRoomHandler::Instance->IsPlayingInsideRoom()) {
         CloudPublicRoomHandler::Instance->ReportResult(isWin);
     }
-    PopupUI::ShowUI(PopupType::PopupTitleOnly)
-        ->SetData(isWin ? "YOU WIN!" : "YOU LOSE!", " ")
-        ->SetOnDestroyAction(Guard(this, [this, isWin] { ShowRewardsThenResults(isWin); }))
-        ->DestroyAfter(kResultNoticeSeconds)
-        ->ShowOnCondition(AllowGamePlayPopups);
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupTitleOnly))
+        shown->SetData(isWin ? "YOU WIN!" : "YOU LOSE!", " ")
+            ->SetOnDestroyAction(Guard(this, [this, isWin] { ShowRewardsThenResults(isWin); }))
+            ->DestroyAfter(kResultNoticeSeconds)
+            ->ShowOnCondition(AllowGamePlayPopups);
     AnalyticsController::LogEvent(ResultEventName(isWin));
 }
 
@@ -95,7 +95,8 @@ void GameController::ShowGameOverUI(bool isWin) {
     Time::Scale = 1;
     const QString result = isWin ? "Win" : "Lose";
     SoundController::PlaySoundWithSource("GameOverAfter" + result + VoiceOver, "Voice");
-    GameOverUI::ShowUI()->SetData(isWin, GameRulesManager::CalculatePoints(isWin));
+    if (GameOverUI* shown = GameOverUI::ShowUI())
+        shown->SetData(isWin, GameRulesManager::CalculatePoints(isWin));
 }
 
 Routine GameController::PlayGameOverSoundsWithDelay(bool isWin, double delay) {

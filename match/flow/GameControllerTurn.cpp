@@ -118,11 +118,11 @@ void GameController::TimeOut() {
         if (seat == ActivePlayer()) PerformTimeOutAction();
         if (!seat->hasWon) seat->hand->AllowDragging(true);
     };
-    PopupUI::ShowUI(PopupType::PopupTitleOnly)
-        ->SetData("TIME OUT!", "")
-        ->SetOnDestroyAction(Guard(this, finishTurn))
-        ->DestroyAfter(kTimeOutNoticeSeconds)
-        ->ShowOnCondition(AllowGamePlayPopups);
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupTitleOnly))
+        shown->SetData("TIME OUT!", "")
+            ->SetOnDestroyAction(Guard(this, finishTurn))
+            ->DestroyAfter(kTimeOutNoticeSeconds)
+            ->ShowOnCondition(AllowGamePlayPopups);
 }
 
 void GameController::PerformTimeOutAction() {

@@ -67,7 +67,9 @@ Routine GameOverUI::ExpProgress(int points, int level, int myExp) {
         newExp -= target;
         ++level;
         --unshownLevelUps_;
-        AWAIT(RewardPopupUI::ShowUI()->SetLevelUpReward(level)->WaitTillClose());
+        if (RewardPopupUI* reward = RewardPopupUI::ShowUI()) {
+            AWAIT(reward->SetLevelUpReward(level)->WaitTillClose());
+        }
         ShowLevel(level, 0);
     }
     owesReward = false;

@@ -65,7 +65,7 @@ void GameOverUI::SetData(bool isWin, int points) {
     if (isWin && leveledUp) {
         InAppReview::Instance->ShowReviewFlow();
     } else if (isWin && Random::Value() < kWinnerRewardChance) {
-        RewardPopupUI::ShowUI()->SetGameWinnerReward();
+        if (RewardPopupUI* shown = RewardPopupUI::ShowUI()) shown->SetGameWinnerReward();
     }
 }
 
@@ -113,9 +113,9 @@ void GameOverUI::WatchAdForReward() {
         if (watched) PayFreeReward();
     });
     if (AdController::Instance->ShowRewardVideo(payIfWatched)) return;
-    PopupUI::ShowUI(PopupType::PopupDescriptionOnly)
-        ->SetData("", "Video is not available at the moment. Please try again later.")
-        ->DestroyAfter(3);
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupDescriptionOnly))
+        shown->SetData("", "Video is not available at the moment. Please try again later.")
+            ->DestroyAfter(3);
 }
 
 void GameOverUI::PayFreeReward() {

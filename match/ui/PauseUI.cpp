@@ -26,9 +26,10 @@ void PauseUI::OnButtonPressed(const QString& name) {
         Time::Scale = 1;
         Close();
     } else if (name == "QuitGame") {
-        PopupUI::ShowUI(PopupType::Popup)
-            ->SetData("QUIT GAME?",
-                      "You'll lose the game if you quit. Are you sure you want to quit?", QuitGame);
+        if (PopupUI* shown = PopupUI::ShowUI(PopupType::Popup))
+            shown->SetData("QUIT GAME?",
+                           "You'll lose the game if you quit. Are you sure you want to quit?",
+                           QuitGame);
     } else if (name == "Rules") {
         RulesUI::ShowUI();
         AnalyticsController::LogEvent("RulesPressedFromPause");

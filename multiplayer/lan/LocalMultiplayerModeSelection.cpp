@@ -14,10 +14,12 @@ LocalMultiplayerModeSelection* LocalMultiplayerModeSelection::ShowUI() {
 
 void LocalMultiplayerModeSelection::OnButtonPressed(const QString& name) {
     if (name == "Host") {
-        GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::AllType)
-            ->SetPlayCallback(Guard(this, [this] { OpenHostScreen(); }));
+        if (GameModeSelectionUI* shown =
+                GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::AllType))
+            shown->SetPlayCallback(Guard(this, [this] { OpenHostScreen(); }));
     } else if (name == "Join") {
-        LocalMultiplayerRoomSearch::ShowUI()->SetConfirmCallBack(confirmCallback);
+        if (LocalMultiplayerRoomSearch* shown = LocalMultiplayerRoomSearch::ShowUI())
+            shown->SetConfirmCallBack(confirmCallback);
         Close();
     }
     StackedUI::OnButtonPressed(name);
@@ -26,7 +28,8 @@ void LocalMultiplayerModeSelection::OnButtonPressed(const QString& name) {
 void LocalMultiplayerModeSelection::OpenHostScreen() {
     GameRulesManager::Mode = GameRulesManager::GameMode::LAN;
     PauseUI::AllowPause = false;
-    LocalMultiplayerRoomHost::ShowUI()->SetConfirmCallBack(confirmCallback);
+    if (LocalMultiplayerRoomHost* shown = LocalMultiplayerRoomHost::ShowUI())
+        shown->SetConfirmCallBack(confirmCallback);
     Close();
 }
 

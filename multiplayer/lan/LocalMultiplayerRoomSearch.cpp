@@ -70,7 +70,9 @@ void LocalMultiplayerRoomSearch::OnJoinAnswered(const QString& address, bool joi
     if (!joined || !isEnabled()) return;
     // The latest word counts: the host may have opened a game of other settings since the first.
     const Json room = json::Parse(lastData[address].broadcastData).value_or(Json());
-    onDestroyCallback = [room] { MultiplayerInvitedUI::ShowUI()->SetData(room); };
+    onDestroyCallback = [room] {
+        if (MultiplayerInvitedUI* invited = MultiplayerInvitedUI::ShowUI()) invited->SetData(room);
+    };
     Close();
 }
 

@@ -79,7 +79,8 @@ Routine LiveChatHandler::ShowPanel(bool show) {
 void LiveChatHandler::OnProfilePressed(ProfileDisplayUI* card) {
     SlidePanel(false);
     card->SetLockStatus(false);
-    LiveChatPopup::ShowUI()->SetData(*card, Messages.value(card->UserId));
+    if (LiveChatPopup* shown = LiveChatPopup::ShowUI())
+        shown->SetData(*card, Messages.value(card->UserId));
     AnalyticsController::LogEvent("LiveChatPopupShown");
 }
 

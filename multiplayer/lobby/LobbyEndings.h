@@ -7,9 +7,8 @@ namespace orvane {
 
 /// Tells the player why their lobby has ended, and leads back to the main menu.
 inline void ShowLobbyEnding(const QString& title, const QString& reason) {
-    PopupUI::ShowUI(PopupType::PopupWithOneButton)->SetData(title, reason, [] {
-        ScreenManager::Instance->RemoveAllScreen();
-    });
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton))
+        shown->SetData(title, reason, [] { ScreenManager::Instance->RemoveAllScreen(); });
 }
 
 inline void ShowHostClosedPopup() { ShowLobbyEnding("GAME CLOSED", "Host has closed the game."); }

@@ -32,12 +32,12 @@ void MultiplayerCustomRoomCardPopup::OnPurchasePressed() {
         Invoke(onSuccessCallback);
         return DestroyImmediate(this);
     }
-    PopupUI::ShowUI(PopupType::Popup)
-        ->SetData("NO ROOM CARD",
-                  "You don't have any <color=#E2CF71>Room Card</color> to create custom rooms. "
-                  "Would you like to buy it?",
-                  Guard(this, [this] { SellRoomCard(); }),
-                  Guard(this, [this] { OnClosePressed(); }));
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::Popup))
+        shown->SetData(
+            "NO ROOM CARD",
+            "You don't have any <color=#E2CF71>Room Card</color> to create custom rooms. "
+            "Would you like to buy it?",
+            Guard(this, [this] { SellRoomCard(); }), Guard(this, [this] { OnClosePressed(); }));
 }
 
 void MultiplayerCustomRoomCardPopup::SellRoomCard() {

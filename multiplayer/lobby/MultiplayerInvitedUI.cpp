@@ -134,9 +134,9 @@ void MultiplayerInvitedUI::OnSearchStartEvent(const Json& data) {
     if (!IsFromHost(data) || mode_ != GameRulesManager::GameMode::Default || !isEnabled()) return;
     GameRulesManager::IsPlayingWithFriend = true;
     // At once: the host may find opponents, and name their room, before this screen has faded.
-    MultiplayerJoiningUI::ShowUI()
-        ->SetConfirmCallBack(LoadMatchFromMenu)
-        ->JoinInvitedRoom(inviterUserId, PartnerCard()->Profile);
+    if (MultiplayerJoiningUI* shown = MultiplayerJoiningUI::ShowUI())
+        shown->SetConfirmCallBack(LoadMatchFromMenu)
+            ->JoinInvitedRoom(inviterUserId, PartnerCard()->Profile);
     onDestroyCallback = [] {};
     Close();
 }

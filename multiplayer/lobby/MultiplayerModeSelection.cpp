@@ -21,11 +21,12 @@ void OpenPublicRooms() {
         MultiplayerPublicRoomsUI::ShowUI();
         return;
     }
-    PopupUI::ShowUI(PopupType::Popup)
-        ->SetData("REGISTRATION REQUIRED",
-                  "Profile registration is required to play in the public rooms. Would you like to "
-                  "register?",
-                  RegistrationUI::ShowUI);
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::Popup))
+        shown->SetData(
+            "REGISTRATION REQUIRED",
+            "Profile registration is required to play in the public rooms. Would you like to "
+            "register?",
+            RegistrationUI::ShowUI);
 }
 
 }  // namespace
@@ -52,14 +53,14 @@ void MultiplayerModeSelection::HandleModeAndDestroy(GameRulesManager::GameMode m
 void MultiplayerModeSelection::OnButtonPressed(const QString& name) {
     const bool needsNetwork = name == "Quick" || name == "Private" || name == "Public";
     if (needsNetwork && !Network::IsReachable()) {
-        PopupUI::ShowUI(PopupType::PopupWithOneButton)
-            ->SetData("NO INTERNET",
-                      "Internet connection is not available. Please check your internet.");
+        if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton))
+            shown->SetData("NO INTERNET",
+                           "Internet connection is not available. Please check your internet.");
         return;
     }
     if (name == "Quick") OpenQuickMatch();
     if (name == "Private") OpenPrivateRoom();
-    if (name == "Lan") LocalMultiplayerModeSelection::ShowUI()->SetConfirmCallBack(confirmCallback);
+    if (name == "Lan") OpenLan();
 
     if (name == "Public") OpenPublicRooms();
 
@@ -67,31 +68,44 @@ void MultiplayerModeSelection::OnButtonPressed(const QString& name) {
 }
 
 void MultiplayerModeSelection::OpenQuickMatch() const {
-    GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::AllType)
-        ->SetPlayCallback([confirm = confirmCallback] { FindQuickMatch(confirm); });
+    if (GameModeSelectionUI* shown =
+            GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::AllType))
+        shown->SetPlayCallback([confirm = confirmCallback] { FindQuickMatch(confirm); });
 }
 
 void MultiplayerModeSelection::FindQuickMatch(Action confirm) {
     GameRulesManager::Mode = GameRulesManager::GameMode::Default;
     PauseUI::AllowPause = false;
     if (GameRulesManager::TeamType == GameRulesManager::PlayerTeamType::Team2v2) {
-        MultiplayerTeamUI::ShowUI()->SetConfirmCallBack(confirm);
+        if (MultiplayerTeamUI* shown = MultiplayerTeamUI::ShowUI())
+            shown->SetConfirmCallBack(confirm);
     } else {
-        MultiplayerJoiningUI::ShowUI()->SetConfirmCallBack(confirm)->JoinRandomRoom();
+        if (MultiplayerJoiningUI* shown = MultiplayerJoiningUI::ShowUI())
+            shown->SetConfirmCallBack(confirm)->JoinRandomRoom();
     }
 }
 
 void MultiplayerModeSelection::OpenPrivateRoom() const {
     const Action host = [confirm = confirmCallback] { HostPrivateRoom(confirm); };
-    MultiplayerCustomRoomCardPopup::ShowUI()->SetOnSuccessCallback([host] {
-        GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::AllType)->SetPlayCallback(host);
-    });
+    if (MultiplayerCustomRoomCardPopup* shown = MultiplayerCustomRoomCardPopup::ShowUI())
+        shown->SetOnSuccessCallback([host] {
+            if (GameModeSelectionUI* shown =
+                    GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::AllType))
+                shown->SetPlayCallback(host);
+        });
+}
+
+void MultiplayerModeSelection::OpenLan() const {
+    if (LocalMultiplayerModeSelection* lan = LocalMultiplayerModeSelection::ShowUI()) {
+        lan->SetConfirmCallBack(confirmCallback);
+    }
 }
 
 MultiplayerCustomRoomUI* MultiplayerModeSelection::HostPrivateRoom(Action confirm) {
     GameRulesManager::Mode = GameRulesManager::GameMode::Custom;
     PauseUI::AllowPause = false;
-    return MultiplayerCustomRoomUI::ShowUI()->SetConfirmCallBack(std::move(confirm));
+    MultiplayerCustomRoomUI* room = MultiplayerCustomRoomUI::ShowUI();
+    return room ? room->SetConfirmCallBack(std::move(confirm)) : nullptr;
 }
 
 }  // namespace orvane

@@ -35,6 +35,7 @@ protected:
 private:
     void OpenQuickMatch() const;
     void OpenPrivateRoom() const;
+    void OpenLan() const;
 
     bool shouldAddToFade = true;
 };

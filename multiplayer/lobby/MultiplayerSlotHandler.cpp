@@ -65,9 +65,9 @@ QList<LobbySeat> MultiplayerSlotHandler::Seats() const {
 
 void MultiplayerSlotHandler::OnProfileSlotClick(int index) {
     Card* seat = ProfileAt(isTableForTwo ? 0 : index);
-    InviteFriendUI::ShowUI()->SetData(
-        friendFinder->OnlineFriends,
-        Guard(this, [this, seat](const QString& userId) { Invite(seat, userId); }));
+    if (InviteFriendUI* shown = InviteFriendUI::ShowUI())
+        shown->SetData(friendFinder->OnlineFriends,
+                       Guard(this, [this, seat](const QString& userId) { Invite(seat, userId); }));
 }
 
 void MultiplayerSlotHandler::Invite(Card* seat, const QString& userId) {

@@ -30,9 +30,8 @@ void MultiplayerTeamUI::StartSearch() {
     isSearching_ = true;
     SendSearchOrClosedCommanadToAllInvitedPlayers(true);
     const ProfileInviteFriendDisplayUI* partner = lobby->slotHandler->ProfileAt(0);
-    MultiplayerJoiningUI::ShowUI()
-        ->SetConfirmCallBack(confirmCallback)
-        ->StartHosting(partner->UserId, partner->Profile);
+    if (MultiplayerJoiningUI* shown = MultiplayerJoiningUI::ShowUI())
+        shown->SetConfirmCallBack(confirmCallback)->StartHosting(partner->UserId, partner->Profile);
     Close();
 }
 

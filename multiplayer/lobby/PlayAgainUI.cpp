@@ -45,11 +45,11 @@ void PlayAgainUI::UpdateReadyStatus() {
 
 void PlayAgainUI::ShowPlayersLeft() {
     if (playersLeft_) return;
-    playersLeft_ =
-        PopupUI::ShowUI(PopupType::PopupWithOneButton)
-            ->SetData("PLAYERS LEFT",
-                      "Some players have left the game so this game can not be continued.",
-                      Guard(this, [this] { OnClosePressed(); }));
+    PopupUI* notice = PopupUI::ShowUI(PopupType::PopupWithOneButton);
+    if (!notice) return;
+    playersLeft_ = notice->SetData(
+        "PLAYERS LEFT", "Some players have left the game so this game can not be continued.",
+        Guard(this, [this] { OnClosePressed(); }));
 }
 
 void PlayAgainUI::AllReady() {

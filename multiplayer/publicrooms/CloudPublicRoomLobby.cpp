@@ -21,7 +21,8 @@ QDateTime OldestOpenRoomTime() {
 }
 
 bool RefuseSlot(const QString& title, const QString& text) {
-    PopupUI::ShowUI(PopupType::PopupWithOneButton)->SetData(title, text);
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton))
+        shown->SetData(title, text);
     return false;
 }
 

@@ -85,13 +85,13 @@ bool CloudPublicRoomHandler::ShowOwedPrize(Action onClosed) {
     if (prize <= 0) return false;
     // The stored debt goes only with the next save, by when the pop-up has paid it.
     AppPrefs::DeleteKey(kPrizeOwedKey);
-    RewardPopupUI::ShowUI()
-        ->SetDescription("Hurray! You've won the public room match reward.")
-        ->SetCurrencyReward(Global::CurrencyType::Coins, prize)
-        ->SetOnDestroyCallback(Guard(this, [onClosed] {
-            SaveNow();
-            Invoke(onClosed);
-        }));
+    if (RewardPopupUI* shown = RewardPopupUI::ShowUI())
+        shown->SetDescription("Hurray! You've won the public room match reward.")
+            ->SetCurrencyReward(Global::CurrencyType::Coins, prize)
+            ->SetOnDestroyCallback(Guard(this, [onClosed] {
+                SaveNow();
+                Invoke(onClosed);
+            }));
     return true;
 }
 

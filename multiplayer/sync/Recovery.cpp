@@ -192,12 +192,14 @@ Routine MultiplayerDataController::ShowDisconnected(double delay) {
     AWAIT(RealSeconds(delay));
     // A scene load would take the notice with it.
     AWAIT(Until([this] { return !IsRebuilding(); }));
-    PopupUI::ShowUI(PopupType::PopupWithOneButton)
-        ->SetData("DISCONNECTED!",
-                  "You've been disconnected from the server. Please check your internet and Press "
-                  "OK to reconnect.",
-                  Guard(this, [this] { Reconnect(); }))
-        ->RemainAtTop();
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton))
+        shown
+            ->SetData(
+                "DISCONNECTED!",
+                "You've been disconnected from the server. Please check your internet and Press "
+                "OK to reconnect.",
+                Guard(this, [this] { Reconnect(); }))
+            ->RemainAtTop();
 }
 
 void MultiplayerDataController::Reconnect() {

@@ -78,9 +78,8 @@ Routine MultiplayerDataController::WaitForDeal() {
 }
 
 void MultiplayerDataController::ShowGameEnded() {
-    PopupUI::ShowUI(PopupType::PopupDescriptionOnly)
-        ->SetData("", "Game has ended. Please start new game.")
-        ->DestroyAfter(3);
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupDescriptionOnly))
+        shown->SetData("", "Game has ended. Please start new game.")->DestroyAfter(3);
 }
 
 void MultiplayerDataController::StartTimeOutWatch() {

@@ -37,7 +37,10 @@ void ChatCloudHandler::ConnectToServer(bool forcedReConnect, const QString& regi
     if (IsDestroyed() || (!forcedReConnect && isConnected)) return;
     // The check of the sign-in may end after the player has entered a room, and change nothing.
     const bool isInRoom = isConnected && (channel || !awaitedChannel_.isEmpty());
-    if (isInRoom && region.isEmpty() && UserId == ProvableUserId()) return;
+    if (isInRoom && region.isEmpty() && UserId == ProvableUserId()) {
+        // The connection stays, but the caller may have stopped following the friends.
+        return FollowFriends();
+    }
     reconnecting_.Stop();
     const bool losesRoom = channel != nullptr;
     if (chatClient) Friends.clear();
@@ -72,6 +75,11 @@ void ChatCloudHandler::WhenConnected(Action request) {
     onConnectEvent = std::move(request);
     const bool isConnecting = chatClient && wasConnectionStarted;
     if (!isConnecting && !isAboutToReconnect) ConnectToServer(false, {});
+}
+
+void ChatCloudHandler::FollowFriends() {
+    if (!UserFriendIds.isEmpty()) AddFriends(UserFriendIds);
+    OnConnectionMade();
 }
 
 void ChatCloudHandler::AddFriends(const QStringList& friends) {
@@ -110,8 +118,7 @@ void ChatCloudHandler::OnConnected() {
     chatClient->SetOnlineStatus(kOnline);
     // A connection that is about to be replaced leaves the request to its successor.
     if (!reconnecting_.IsRunning()) Invoke(std::exchange(onConnectEvent, {}));
-    if (!UserFriendIds.isEmpty()) AddFriends(UserFriendIds);
-    OnConnectionMade();
+    FollowFriends();
     if (DynamicLinkHandler::Instance && !DynamicLinkHandler::Instance->InviterUserId.isEmpty()) {
         SendUserDetailsToUser(DynamicLinkHandler::Instance->InviterUserId);
         AskUserDetails(DynamicLinkHandler::Instance->InviterUserId);

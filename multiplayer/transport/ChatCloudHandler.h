@@ -9,7 +9,8 @@ namespace orvane {
 /// until one has a free seat. A join waits for the connection, and makes one if there is none.
 class ChatCloudHandler : public MultiplayerHandler, private ChatListener {
 public:
-    /// A new connection is ready for use.
+    /// A new connection is ready for use, or a forced one was kept for the room: friends are to be
+    /// followed on it.
     static inline Event<> OnConnectionMade;
 
     bool IsConnected() const override { return isConnected; }
@@ -62,6 +63,8 @@ private:
     void ConnectAfterDisconnect() { ConnectToServer(true, {}); }
     /// Runs the request now, or else once connected; it then replaces one that is still waiting.
     void WhenConnected(Action request);
+    /// Registers the friends with the client again, and lets the live chat add the stored ones.
+    void FollowFriends();
     void ForgetRoom();
     /// The callback replaces that of any subscription still under way.
     void Subscribe(const QString& name, int mostSubscribers, JoinCallback callback);

@@ -59,10 +59,10 @@ Task<bool> CloudLeaderboard::OfferReward(int rank, const QString& uid, const QSt
         return true;
     };
     const Promise<bool> closed;
-    LeaderboardRewardPopup::ShowUI()
-        ->SetRewardRank(rank, Leaderboard)
-        ->SetClaim(claim)
-        ->SetOnDestroyCallback([closed] { closed.Resolve(true); });
+    if (LeaderboardRewardPopup* shown = LeaderboardRewardPopup::ShowUI())
+        shown->SetRewardRank(rank, Leaderboard)->SetClaim(claim)->SetOnDestroyCallback([closed] {
+            closed.Resolve(true);
+        });
     return closed.GetTask();
 }
 

@@ -30,9 +30,12 @@ DailyGift DailyGift::Read(const Json& entry) {
     return {ReadRewards(entry), JsonReader(entry).IntOr("cash", 0)};
 }
 
-void DailyGift::Grant() const {
-    GrantItemsAndCoins(rewards_.ScratchCards, rewards_.Coins);
+void DailyGift::Grant(Order order) const {
+    const auto grantItems = [this] { GrantItemsAndCoins(rewards_.ScratchCards, 0); };
+    if (order == Order::ItemsFirst) grantItems();
+    if (rewards_.Coins > 0) Global::CreditCurrency(Global::CurrencyType::Coins, rewards_.Coins);
     if (cash_ > 0) Global::CreditCurrency(Global::CurrencyType::Cash, cash_);
+    if (order == Order::CurrenciesFirst) grantItems();
 }
 
 QVariantList DailyGift::Contents() const {

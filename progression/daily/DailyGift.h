@@ -16,7 +16,9 @@ public:
     /// The prize for finishing all of a day's tasks.
     static ChallengeRewards Jackpot();
 
-    void Grant() const;
+    /// The daily bonus pays its currencies before its items, the VIP reward the other way round.
+    enum class Order { CurrenciesFirst, ItemsFirst };
+    void Grant(Order order) const;
     /// An `icon` and an `amount` for each thing in the gift, as a GiftRow shows them.
     QVariantList Contents() const;
 

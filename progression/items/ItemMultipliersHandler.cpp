@@ -85,11 +85,12 @@ void ItemMultipliersHandler::OnAddPressed() {
     missing.removeIf([this](auto category) { return categories.contains(category); });
     const InventoryHandler::Items held = InventoryHandler::Instance->GetInventory(missing);
     if (held.isEmpty()) {
-        PopupUI::ShowUI(PopupType::Popup)
-            ->SetData("NO MULTIPLIER AVAILABLE",
-                      "You don't have any multiplier cards in your inventory. Would you like to "
-                      "buy some?",
-                      Guard(this, [] { ItemsStoreUI::ShowUI(); }));
+        if (PopupUI* shown = PopupUI::ShowUI(PopupType::Popup))
+            shown->SetData(
+                "NO MULTIPLIER AVAILABLE",
+                "You don't have any multiplier cards in your inventory. Would you like to "
+                "buy some?",
+                Guard(this, [] { ItemsStoreUI::ShowUI(); }));
         return;
     }
     const auto apply = [this](const ItemInfo* card) {
@@ -97,7 +98,8 @@ void ItemMultipliersHandler::OnAddPressed() {
         AddCell(card);
         SetEditableSlot();
     };
-    ItemMultiplierAddUI::ShowUI()->SetData(held, Guard(this, apply));
+    if (ItemMultiplierAddUI* shown = ItemMultiplierAddUI::ShowUI())
+        shown->SetData(held, Guard(this, apply));
 }
 
 void ItemMultipliersHandler::OnRemovePressed(ItemAddRemoveDisplayUI* cell) {

@@ -18,7 +18,8 @@ void MapLocation::CheckForReward(Action then) {
     ++CompleteCounter;
     Global::CreditCurrency(Global::CurrencyType::Coins, Rewards.Coins);
     AvatarFrameHandler::Instance->PurchaseFrame(Rewards.Frame);
-    MapRewardPopup::ShowUI()->SetReward(Rewards)->onDestroyAction = std::move(then);
+    if (MapRewardPopup* shown = MapRewardPopup::ShowUI())
+        shown->SetReward(Rewards)->onDestroyAction = std::move(then);
 }
 
 QString MapLocation::ToString() const { return QString("%1-%2").arg(Wins).arg(CompleteCounter); }

@@ -21,8 +21,8 @@ void RewardMiniGame::Show(int start, OnEnd onEnd, Global::CurrencyType rewardTyp
                               "Press <color=#E2CF71FF>\"NO\"</color> to go back.")
                               .arg(GetAmount(rewardType))
                               .arg(rewardType == Global::CurrencyType::Coins ? "coins" : "cash");
-    PopupUI::ShowUI(PopupType::PopupMiniGame)
-        ->SetData(
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupMiniGame))
+        shown->SetData(
             {}, offer, [=] { Watch(onEnd, rewardType); },
             [=] { Invoke(onEnd, ResultCode::UserDenied); });
 }
@@ -53,10 +53,10 @@ void RewardMiniGame::Pay(const OnEnd& onEnd, Global::CurrencyType rewardType) {
 
 void RewardMiniGame::ReportAfterNotice(const QString& notice, const OnEnd& onEnd,
                                        ResultCode result) {
-    PopupUI::ShowUI(PopupType::PopupDescriptionOnly)
-        ->SetData({}, notice)
-        ->SetOnDestroyAction([=] { Invoke(onEnd, result); })
-        ->DestroyAfter(3);
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupDescriptionOnly))
+        shown->SetData({}, notice)
+            ->SetOnDestroyAction([=] { Invoke(onEnd, result); })
+            ->DestroyAfter(3);
 }
 
 }  // namespace orvane

@@ -1,4 +1,7 @@
+#include "foundation/prefs/AppPrefs.h"
+#include "foundation/wallet/Global.h"
 #include "platform/engine/Stage.h"
+#include "progression/items/InventoryHandler.h"
 #include "tests/fixtures/GameTest.h"
 #include "tests/items/Holdings.h"
 #include "tests/support/Match.h"
@@ -40,6 +43,35 @@ TEST_F(Vip, TheBoardsRowOpensTheLeaderboardOnTheMembersBoards) {
     // The period stays with the members when the group changes.
     Press("Map");
     EXPECT_EQ(EventsFrom(*this, "LeaderboardShown_").back(), "LeaderboardShown_VipMap");
+}
+
+TEST_F(Vip, TheBonusPaysItsCurrenciesFirstAndTheMembershipItsItems) {
+    const struct {
+        const char* button;
+        int cashWhenTheFirstItemCame;
+    } gifts[] = {{"Gift", 5000}, {"Vip", 0}};
+    AppPrefs::SetInt("TodayBonusDay", 4);
+    AppPrefs::SetInt("LastCollectedBonusDay", 3);
+    AppPrefs::SetInt("VipDailyReward", 1);
+    for (const auto& [button, cashWhenTheFirstItemCame] : gifts) {
+        SetWallet(0, 0);
+        std::optional<int> cash;
+        QObject watcher;
+        InventoryHandler::Instance->OnChanged.Subscribe(
+            &watcher, [&cash] { cash = cash.value_or(Global::Cash); });
+        Press(button);
+        Press("Collect");
+        EXPECT_EQ(cash, cashWhenTheFirstItemCame) << button;
+        EXPECT_EQ(Global::Cash, 5000) << button;
+        Press("Close");
+    }
+}
+
+TEST_F(Vip, AnUnknownStateOfTheDailyRewardLeavesItsButtonAlone) {
+    AppPrefs::SetInt("VipDailyReward", 7);
+    Press("Vip");
+    EXPECT_FALSE(Shows("WAIT FOR IT") || CanTap("Collect"));
+    EXPECT_TRUE(Shows("COLLECT"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ namespace orvane::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct Popups : GameTest {
     Action Note(const QString& entry) {
@@ -16,6 +17,32 @@ struct Popups : GameTest {
     }
     QStringList log;
 };
+
+/// Pop-ups that a faulty build would make.
+struct FaultyPopup : PopupUI {
+    static PopupUI* Make(const QString& ui, const QString& canvas) {
+        return InstantiateTemplate(ui, canvas);
+    }
+};
+
+TEST_F(Popups, AMissingTemplateOrCanvasIsReportedAndCreatesNothing) {
+    const struct {
+        QString ui, canvas;
+        std::string reported;
+    } faults[] = {{"Prefabs/UI/Popups/Missing", kRootCanvas, "Popups/Missing"},
+                  {"Prefabs/UI/Popups/Popup", "NoSuchCanvas", "NoSuchCanvas"}};
+    PopupUI* open = Open(PopupType::Popup);
+    Advance(0.5);
+    for (const auto& [ui, canvas, reported] : faults) {
+        EXPECT_EQ(FaultyPopup::Make(ui, canvas), nullptr) << reported;
+        const Json answer = Try({{"do", "advance"}, {"seconds", 0.1}});
+        EXPECT_FALSE(answer["ok"]) << reported;
+        EXPECT_THAT(answer.value("error", ""), HasSubstr(reported));
+        EXPECT_EQ(PopupUI::Instance.get(), open) << reported;
+        EXPECT_EQ(FindInChildren<PopupUI>(Stage::Canvas()).size(), 1) << reported;
+    }
+    EXPECT_EQ(*open->titleText, "TITLE");
+}
 
 TEST_F(Popups, TheFirstAnswerCountsAndRunsHalfASecondLaterEvenDuringAPause) {
     Time::Scale = 0;

@@ -1,8 +1,5 @@
 #include "tests/friends/Friends.h"
 
-#include <QCryptographicHash>
-#include <fstream>
-
 namespace orvane::test {
 
 FriendsFixture::FriendsFixture(int people) : party_(server_.Url(), people) {
@@ -10,14 +7,6 @@ FriendsFixture::FriendsFixture(int people) : party_(server_.Url(), people) {
     for (size_t person = 0; person < party_.Size(); ++person) {
         party_[person].Prepare({{"PRF", {{"N", names.at(person)}}}});
     }
-}
-
-std::string FriendsFixture::UserIdOf(Device& guest) {
-    std::string secret;
-    std::ifstream(guest.DataDir().Path() / "device-secret") >> secret;
-    const QByteArray hash =
-        QCryptographicHash::hash(QByteArray::fromStdString(secret), QCryptographicHash::Sha256);
-    return hash.toHex().left(32).toStdString();
 }
 
 void FriendsFixture::Befriend(Device& device, const std::vector<Device*>& friends) {

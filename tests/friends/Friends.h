@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/GuestId.h"
 #include "tests/support/Online.h"
 #include "tests/support/ServerProcess.h"
 
@@ -12,8 +13,6 @@ class FriendsFixture : public testing::Test {
 protected:
     explicit FriendsFixture(int people);
 
-    /// The id under which others reach a player who has no account.
-    static std::string UserIdOf(Device& guest);
     static std::string NameOf(Driver& device) { return device.Save()["PRF"].at("N"); }
     static void Befriend(Device& device, const std::vector<Device*>& friends);
 

@@ -99,6 +99,32 @@ TEST_F(Scratching, PaysTheAmountThatItShowsOnce) {
     EXPECT_FALSE(CanTap("Item:S"));
 }
 
+TEST_F(Scratching, OnlyTheFoilOverAWidePrizeCountsAsTouchingIt) {
+    const auto drawsMessage = [](unsigned seed) {
+        Random::Seed(seed);
+        const double draw = Random::Value();
+        return draw > 0.4 && draw <= 0.7;
+    };
+    unsigned seed = 0;
+    while (!drawsMessage(seed)) ++seed;
+    // Points of the coating from its bottom left corner: above the message the foil still hides
+    // nothing but the background, beside its end it hides the message.
+    const struct {
+        QPointF point;
+        bool touchesPrize;
+    } touches[] = {{{0.5, 0.76}, false}, {{0.89, 0.54}, true}};
+    for (const auto& [point, touchesPrize] : touches) {
+        Press("Item:S");
+        Random::Seed(seed);
+        Press("Scratch");
+        ASSERT_TRUE(Shows("QUICK-CHAT MESSAGE"));
+        ScratchCardUnlockUI::Instance->scratch->ScratchAt(point.x(), point.y());
+        Advance(0.1);
+        EXPECT_EQ(Held(*this, 'S'), touchesPrize ? 0 : 1) << point.x() << ", " << point.y();
+        if (!touchesPrize) Press("Close");
+    }
+}
+
 TEST(ScratchCardRestart, AStartedCardPaysEvenWhenTheAppCloses) {
     Device device;
     device.ReachMenu();

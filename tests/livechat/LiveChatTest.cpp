@@ -6,6 +6,7 @@
 #include "multiplayer/friends/FriendsList.h"
 #include "multiplayer/livechat/ui/LiveChatPopup.h"
 #include "tests/fixtures/GameTest.h"
+#include "tests/support/GuestId.h"
 #include "tests/support/Online.h"
 #include "tests/support/ServerProcess.h"
 #include "tools/device/Inspector.h"
@@ -112,6 +113,25 @@ TEST_F(LiveChatTest, StoredFriendsAreFollowedAgainUnderANewIdentity) {
     FriendsList::Add("an-old-friend");
     MultiplayerDataController::Instance->ConnectToServer(true);
     WaitUntil([] { return MultiplayerHandler::Instance->UserFriendIds.contains("an-old-friend"); });
+}
+
+TEST_F(LiveChatTest, AReconnectThatKeepsTheRoomStillFollowsFriends) {
+    bob_.Prepare(Json::object(), {{"Friends", "[]"}});
+    bob_.Quit();
+    FriendsList::Add(QString::fromStdString(UserIdOf(bob_)));
+    FriendsList::Follow(FriendsList::Load());
+    MultiplayerHandler& hub = *MultiplayerHandler::Instance;
+    bool joined = false;
+    hub.JoinNewRoomAndLeaveOlder("a-room", [&joined](bool ok) { joined = ok; });
+    WaitUntil([&joined] { return joined; });
+
+    // As when a check of the sign-in ends after the player has entered the room.
+    MultiplayerDataController::Instance->ConnectToServer(true);
+    Advance(2);
+    EXPECT_EQ(hub.RoomName, "a-room");
+    RestartBob();
+    Press("Show");
+    EXPECT_TRUE(CanTap("ChatWith:" + kBob));
 }
 
 TEST_F(LiveChatTest, ABlockDropsMessagesBothWaysAndOutlivesACrash) {

@@ -187,5 +187,42 @@ TEST_F(Dealing, ADealerWithACompleteHandWinsAtOnce) {
     WaitForText("YOU WIN!", 2.5);
 }
 
+/// A phone at the tall end of what the game fits.
+class NarrowTable : public MatchTest {
+protected:
+    NarrowTable() { options_.size = {432, 960}; }
+};
+
+TEST_F(NarrowTable, BothFansBowAlikeAndAWinningRowClosesUpToFitItsHand) {
+    StartMatch(*this);
+    WaitForMove();
+    for (const int seat : {0, 1}) {
+        const QList<CardVisibility*>& fan = Hand(seat).cards;
+        ASSERT_EQ(Hand(seat).AvailableCardCount(), 10);
+        const double middle = fan[4]->OriginalLocalPos.y();
+        EXPECT_LT(fan[0]->OriginalLocalPos.y(), middle) << "seat " << seat;
+        EXPECT_LT(fan[9]->OriginalLocalPos.y(), middle) << "seat " << seat;
+    }
+
+    Hold("SA S2 S3 S4 C5 C6 C7 D9 H9 S9");
+    CardDeck::Instance->Deck.push_back(FindCard(ReferenceDeck(), "HK"));
+    Tap("Deck");
+    WaitForText("YOUR WINNING HAND", 2);
+    Advance(1);
+    const CardHand& hand = Hand();
+    // Three melds, a gap after each, and the card drawn.
+    ASSERT_EQ(hand.cards.size(), 14);
+    const double step = (hand.width() - hand.cards[0]->width()) / 13;
+    for (qsizetype i = 0; i < hand.cards.size(); ++i) {
+        EXPECT_NEAR(hand.cards[i]->OriginalLocalPos.x(), step * (i - 6.5), 1e-6) << i;
+    }
+    for (const CardVisibility* slot : hand.cards) {
+        if (!slot->card) continue;
+        const QRectF shown = slot->mapRectToItem(Stage::Canvas(), slot->boundingRect());
+        EXPECT_GE(shown.left(), 0) << slot->card->name;
+        EXPECT_LE(shown.right(), Stage::kWidth) << slot->card->name;
+    }
+}
+
 }  // namespace
 }  // namespace orvane::test

@@ -134,7 +134,8 @@ TEST_F(PublicRooms, RemindAndThenCloseOnAPlayerWhoStaysAway) {
     Reopen(ann, 3600);
     WaitForText(ann, "ENTER");
     Press(ann, "PublicRoom");
-    EXPECT_TRUE(ann.Shows("MATCH ENDED"));
+    WaitForText(ann, "ROOM WAS DELETED");
+    EXPECT_FALSE(ann.Shows("MATCH ENDED") || ann.CanTap("Leave"));
     EXPECT_TRUE(Document(room).is_null());
     EXPECT_EQ(ann.Coins(), kPurse - kFee);
 }

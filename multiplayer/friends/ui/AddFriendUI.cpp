@@ -30,8 +30,8 @@ void AddFriendUI::Search() {
     if (loader || isFound) return;
     const QString typed = userId->text->trimmed();
     if (typed.isEmpty()) {
-        PopupUI::ShowUI(PopupType::PopupWithOneButton)
-            ->SetData("INVALID USER ID", "Please enter a valid User ID.");
+        if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton))
+            shown->SetData("INVALID USER ID", "Please enter a valid User ID.");
         return;
     }
     loader = true;

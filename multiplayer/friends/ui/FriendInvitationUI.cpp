@@ -73,11 +73,12 @@ void FriendInvitationUI::Accept() {
     const Action reject = [inviter = InviterId()] {
         MultiplayerHandler::Instance->RejectInvite(inviter);
     };
-    PopupUI::ShowUI(PopupType::Popup)
-        ->SetData("JOIN OTHER GAME?",
-                  "Are you sure you want to exit current game and accept the invitation?", accept,
-                  reject)
-        ->SetOnDestroyAction(reject);
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::Popup))
+        shown
+            ->SetData("JOIN OTHER GAME?",
+                      "Are you sure you want to exit current game and accept the invitation?",
+                      accept, reject)
+            ->SetOnDestroyAction(reject);
 }
 
 void FriendInvitationUI::Reject() {

@@ -82,12 +82,14 @@ void MultiplayerPublicRoomsUI::OnButtonPressed(const QString& name) {
 void MultiplayerPublicRoomsUI::ChooseNewRoom() {
     const auto create =
         Guard(this, std::bind_front(&MultiplayerPublicRoomsUI::OnRoomCreation, this));
-    GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::GameTypeOnly)
-        ->SetPlayCallback([create] {
+    if (GameModeSelectionUI* shown =
+            GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::GameTypeOnly))
+        shown->SetPlayCallback([create] {
             GameRulesManager::TeamType = GameRulesManager::PlayerTeamType::Team2v2;
             // The mode of an earlier match would become part of the room's type.
             GameRulesManager::Mode = GameRulesManager::GameMode::Default;
-            PublicRoomRewardSelectionUI::ShowUI()->SetConfirmCallBack(create);
+            if (PublicRoomRewardSelectionUI* shown = PublicRoomRewardSelectionUI::ShowUI())
+                shown->SetConfirmCallBack(create);
         });
 }
 
@@ -110,10 +112,10 @@ void MultiplayerPublicRoomsUI::Leave() {
     CloudPublicRoomHandler::Instance->LeaveJoinedLobby([refresh](bool left) {
         refresh();
         if (left) return;
-        PopupUI::ShowUI(PopupType::PopupWithOneButton)
-            ->SetData("FAILED!",
-                      "Due to some network problem, leaving the room was failed. You may try "
-                      "again later.");
+        if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton))
+            shown->SetData("FAILED!",
+                           "Due to some network problem, leaving the room was failed. You may try "
+                           "again later.");
     });
 }
 

@@ -17,11 +17,11 @@ PublicRoomJoinedUI* PublicRoomJoinedUI::ShowUI() {
 }
 
 void PublicRoomJoinedUI::ConfirmLeaving(Action leave) {
-    PopupUI::ShowUI(PopupType::Popup)
-        ->SetData("LEAVE ROOM?",
-                  "You'll not be refunded the entry fee, if you leave the joined room. Do you "
-                  "still want to leave?",
-                  std::move(leave));
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::Popup))
+        shown->SetData("LEAVE ROOM?",
+                       "You'll not be refunded the entry fee, if you leave the joined room. Do you "
+                       "still want to leave?",
+                       std::move(leave));
 }
 
 void PublicRoomJoinedUI::Start() {
@@ -81,7 +81,7 @@ void PublicRoomJoinedUI::ShowWaiting(const PublicRoomData& data) {
 void PublicRoomJoinedUI::ShowOverdue(const PublicRoomData& data) {
     if (data.Status == PublicRoomPlayStatus::Started) return ShowAction("ENTER ROOM", "Enter");
     if (data.CanBeJoined()) return ShowAction("START", "Start");
-    isFinished = true;
+    // Leaving takes the player out of the room, and the screen then says that it is gone.
     ShowAction("MATCH ENDED");
     CloudPublicRoomHandler::Instance->LeaveJoinedRoom();
 }

@@ -10,7 +10,8 @@
 namespace orvane::account_screens {
 
 void Tell(const QString& title, const QString& text, Action then) {
-    PopupUI::ShowUI(PopupType::PopupWithOneButton)->SetData(title, text, std::move(then));
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton))
+        shown->SetData(title, text, std::move(then));
 }
 
 void Celebrate(const QString& title, const QString& text, const QString& event) {

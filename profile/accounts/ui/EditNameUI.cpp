@@ -34,12 +34,12 @@ void EditNameUI::OnPurchasePressed() {
         AnalyticsController::LogEvent("NameEdited");
         return OnClosePressed();
     }
-    PopupUI::ShowUI(PopupType::Popup)
-        ->SetData("NO RENAME CARD",
-                  "You don't have any <color=#E2CF71>Rename Card</color> to change your name. "
-                  "Would you like to buy it?",
-                  Guard(this, [this] { BuyRenameCard(); }),
-                  Guard(this, [this] { OnClosePressed(); }));
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::Popup))
+        shown->SetData("NO RENAME CARD",
+                       "You don't have any <color=#E2CF71>Rename Card</color> to change your name. "
+                       "Would you like to buy it?",
+                       Guard(this, [this] { BuyRenameCard(); }),
+                       Guard(this, [this] { OnClosePressed(); }));
 }
 
 void EditNameUI::BuyRenameCard() {

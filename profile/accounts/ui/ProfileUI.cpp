@@ -72,11 +72,12 @@ void ProfileUI::OnButtonPressed(const QString& name) {
     if (name == "Login") LoginUI::ShowUI();
     if (name == "Signout") SignOut();
     if (name == "Delete") {
-        PopupUI::ShowUI(PopupType::Popup)
-            ->SetData("DELETE ACCOUNT?",
-                      "This account will be deleted permanently. Are you sure you want to delete "
-                      "your account?",
-                      Guard(this, [this] { DeleteAccount(); }));
+        if (PopupUI* shown = PopupUI::ShowUI(PopupType::Popup))
+            shown->SetData(
+                "DELETE ACCOUNT?",
+                "This account will be deleted permanently. Are you sure you want to delete "
+                "your account?",
+                Guard(this, [this] { DeleteAccount(); }));
     }
     if (name == "FBLink") LinkFacebook();
     if (name == "UserId") ShareUserId();

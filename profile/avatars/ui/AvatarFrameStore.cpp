@@ -58,14 +58,15 @@ void AvatarFrameStore::OnButtonPressed(const QString& name) {
 void AvatarFrameStore::OnFramePressed(AvatarFrameCell* cell) {
     const AvatarFrameInfo* frame = cell->display->Frame;
     if (!AvatarFrameHandler::Instance->IsPurchased(frame)) {
-        AvatarFrameUnlockUI::ShowUI()->SetFrameInfo(frame, [this, frame, cell = Ref(cell)] {
-            AvatarFrameHandler::Instance->PurchaseFrame(frame->id);
-            if (cell) {
-                cell->Show(frame);
-                OnFramePressed(cell);
-            }
-            AnalyticsController::LogEvent("AvatarFramePurchased_" + QString::number(frame->id));
-        });
+        if (AvatarFrameUnlockUI* shown = AvatarFrameUnlockUI::ShowUI())
+            shown->SetFrameInfo(frame, [this, frame, cell = Ref(cell)] {
+                AvatarFrameHandler::Instance->PurchaseFrame(frame->id);
+                if (cell) {
+                    cell->Show(frame);
+                    OnFramePressed(cell);
+                }
+                AnalyticsController::LogEvent("AvatarFramePurchased_" + QString::number(frame->id));
+            });
         return;
     }
     MoveMarkerTo(cell);

@@ -61,12 +61,13 @@ bool AvatarsUI::IsLocked(const ProfileAvatarInfo* avatar) {
 
 void AvatarsUI::OnAvatarClicked(ProfileDisplayUI* card) {
     if (const ProfileAvatarInfo* avatar = card->Avatar; IsLocked(avatar)) {
-        AvatarPurchaseUI::ShowUI()->SetAvatarInfo(avatar, [this, avatar, card = Ref(card)] {
-            ProfileAvatarHandler::Instance->AvatarPurchased(avatar);
-            if (!card) return;
-            card->SetLockStatus(false);
-            OnAvatarClicked(card);
-        });
+        if (AvatarPurchaseUI* shown = AvatarPurchaseUI::ShowUI())
+            shown->SetAvatarInfo(avatar, [this, avatar, card = Ref(card)] {
+                ProfileAvatarHandler::Instance->AvatarPurchased(avatar);
+                if (!card) return;
+                card->SetLockStatus(false);
+                OnAvatarClicked(card);
+            });
         return;
     }
     MoveMarkerTo(card);

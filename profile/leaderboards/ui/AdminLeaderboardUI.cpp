@@ -56,7 +56,7 @@ void AdminLeaderboardUI::ChooseGroup(int group) {
 
 void AdminLeaderboardUI::Step(int periods) {
     dates_[shown_] = dates_[shown_].addDays(periods * DaysOfPeriod(BoardPeriod{shown_}));
-    ShowUI()->shown_ = shown_;
+    if (AdminLeaderboardUI* next = ShowUI()) next->shown_ = shown_;
     Close();
 }
 

@@ -24,10 +24,11 @@ void ChatPurchaseUI::ChatMessagePressed(ChatMessageStoreElementUI* cell) {
     if (cell->IsSelected()) {
         handler->RemoveSeletedMessage(message->id);
     } else if (!handler->IsPurchased(message)) {
-        ChatMessageUnlockUI::ShowUI()->SetMessageInfo(message, [=, cell = Ref(cell)] {
-            handler->PurchaseChatMessage(message->id);
-            if (cell) cell->SetMessage(message);
-        });
+        if (ChatMessageUnlockUI* shown = ChatMessageUnlockUI::ShowUI())
+            shown->SetMessageInfo(message, [=, cell = Ref(cell)] {
+                handler->PurchaseChatMessage(message->id);
+                if (cell) cell->SetMessage(message);
+            });
     } else if (!handler->AddSelectedMessage(message->id)) {
         ShowMaxSelected("messages");
     }

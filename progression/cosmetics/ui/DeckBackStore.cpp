@@ -30,14 +30,15 @@ void DeckBackStore::OnDeckBackPressed(DeckBackDisplayUI* cell) {
         AnalyticsController::LogEvent("DeckBackSelected_" + QString::number(deckBack->id));
         return;
     }
-    DeckBackUnlockUI::ShowUI()->SetDeckBackInfo(deckBack, [=, cell = Ref(cell)] {
-        handler->PurchaseDeckBack(deckBack->id);
-        if (cell) {
-            cell->SetDeckBack(deckBack);
-            cell->OnPressed();
-        }
-        AnalyticsController::LogEvent("DeckBackPurchased_" + QString::number(deckBack->id));
-    });
+    if (DeckBackUnlockUI* shown = DeckBackUnlockUI::ShowUI())
+        shown->SetDeckBackInfo(deckBack, [=, cell = Ref(cell)] {
+            handler->PurchaseDeckBack(deckBack->id);
+            if (cell) {
+                cell->SetDeckBack(deckBack);
+                cell->OnPressed();
+            }
+            AnalyticsController::LogEvent("DeckBackPurchased_" + QString::number(deckBack->id));
+        });
 }
 
 }  // namespace orvane

@@ -27,11 +27,12 @@ void EmoticonsPurchaseUI::EmoticonPressed(EmoticonDisplayUI* cell) {
     if (cell->IsSelected()) {
         handler->RemoveSeletedEmoticon(emoticon->id);
     } else if (!handler->IsPurchased(emoticon)) {
-        EmoticonUnlockUI::ShowUI()->SetEmoticonInfo(emoticon, [=, cell = Ref(cell)] {
-            handler->PurchaseEmoticon(emoticon->id);
-            if (cell) cell->SetEmoticon(emoticon);
-            AnalyticsController::LogEvent("EmoticonPurchased_" + QString::number(emoticon->id));
-        });
+        if (EmoticonUnlockUI* shown = EmoticonUnlockUI::ShowUI())
+            shown->SetEmoticonInfo(emoticon, [=, cell = Ref(cell)] {
+                handler->PurchaseEmoticon(emoticon->id);
+                if (cell) cell->SetEmoticon(emoticon);
+                AnalyticsController::LogEvent("EmoticonPurchased_" + QString::number(emoticon->id));
+            });
     } else if (handler->AddSelectedEmoticon(emoticon->id)) {
         AnalyticsController::LogEvent("EmoticonSelected_" + QString::number(emoticon->id));
     } else {

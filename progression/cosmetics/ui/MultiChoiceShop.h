@@ -34,9 +34,9 @@ protected:
     virtual void ShowView(bool isAll) = 0;
 
     static void ShowMaxSelected(const QString& plural) {
-        PopupUI::ShowUI(PopupType::PopupWithOneButton)
-            ->SetData("MAX SELECTED", "You have already selected max allowed " + plural +
-                                          ". Please unselect other one to select this one.");
+        if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton))
+            shown->SetData("MAX SELECTED", "You have already selected max allowed " + plural +
+                                               ". Please unselect other one to select this one.");
     }
 };
 

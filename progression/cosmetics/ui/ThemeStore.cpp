@@ -27,14 +27,15 @@ void ThemeStore::OnThemePressed(ThemeDisplayUI* cell) {
         AnalyticsController::LogEvent("SelectedTheme_" + ThemeName(type));
         return;
     }
-    ThemeUnlockUI::ShowUI()->SetThemeInfo(theme, [=, cell = Ref(cell)] {
-        handler->PurchaseTheme(theme->id);
-        if (cell) {
-            cell->SetTheme(theme);
-            cell->OnPressed();
-        }
-        AnalyticsController::LogEvent("ThemePurchased_" + ThemeName(type));
-    });
+    if (ThemeUnlockUI* shown = ThemeUnlockUI::ShowUI())
+        shown->SetThemeInfo(theme, [=, cell = Ref(cell)] {
+            handler->PurchaseTheme(theme->id);
+            if (cell) {
+                cell->SetTheme(theme);
+                cell->OnPressed();
+            }
+            AnalyticsController::LogEvent("ThemePurchased_" + ThemeName(type));
+        });
 }
 
 }  // namespace orvane

@@ -54,7 +54,7 @@ void DailyBonusUI::OnCollectPressed() {
     if (!IsWaiting()) return;
     const int day = DayAfterLastCollected();
     AppPrefs::SetInt("LastCollectedBonusDay", day);
-    days_[day].Grant();
+    days_[day].Grant(DailyGift::Order::CurrenciesFirst);
     AnalyticsController::LogEvent("DailyBonusCollected_" + QString::number(day));
     TodayReward();
 }

@@ -19,6 +19,10 @@ public:
     STATE(bool, canCollect)
 
     static DailyBonusUI* ShowUI() { return InstantiateTemplate("Prefabs/UI/DailyBonus"); }
+    /// Opens the cycle as it stands, without moving on a day.
+    static void ShowTodaysBonus() {
+        if (DailyBonusUI* bonus = ShowUI()) bonus->TodayReward();
+    }
     /// Today's bonus waits to be collected.
     static bool IsWaiting();
 

@@ -20,6 +20,8 @@ void VipUI::SetReward(Reward state) { AppPrefs::SetInt("VipDailyReward", static_
 
 void VipUI::CheckForDailyReward() {
     const auto state = static_cast<Reward>(AppPrefs::GetInt("VipDailyReward"));
+    // A value that no day writes leaves the button as the template made it.
+    if (state != Reward::NotYet && state != Reward::Available && state != Reward::Collected) return;
     canCollect = state == Reward::Available;
     dailyRewardButtonText = canCollect                   ? "COLLECT"
                             : state == Reward::Collected ? "COLLECTED"
@@ -29,14 +31,18 @@ void VipUI::CheckForDailyReward() {
 void VipUI::OnButtonPressed(const QString& name) {
     if (name == "Collect") OnCollectPressed();
     // The row offers the members' boards, so the screen opens on them.
-    if (name == "Leaderboard") LeaderboardUI::ShowUI()->ShowVipPeriod();
+    if (name == "Leaderboard") OpenMembersBoards();
     StackedUI::OnButtonPressed(name);
+}
+
+void VipUI::OpenMembersBoards() {
+    if (LeaderboardUI* boards = LeaderboardUI::ShowUI()) boards->ShowVipPeriod();
 }
 
 void VipUI::OnCollectPressed() {
     SetReward(Reward::Collected);
     AnalyticsController::LogEvent("VipDailyRewardCollected");
-    DailyGift::Vip().Grant();
+    DailyGift::Vip().Grant(DailyGift::Order::ItemsFirst);
     CheckForDailyReward();
 }
 

@@ -32,6 +32,7 @@ private:
     static void SetReward(Reward state);
     void CheckForDailyReward();
     void OnCollectPressed();
+    static void OpenMembersBoards();
     void OnAdToggleSelected(int index);
 };
 

@@ -14,7 +14,7 @@ namespace orvane {
 
 ChallengeUI* ChallengeUI::ShowUI(int id) {
     ChallengeUI* screen = InstantiateTemplate("Prefabs/UI/Events/Challenge");
-    screen->challengeId = id;
+    if (screen) screen->challengeId = id;
     return screen;
 }
 
@@ -143,7 +143,8 @@ void ChallengeUI::OnJoinPressed() {
 }
 
 void ChallengeUI::OnCollectPressed() {
-    ChallengeRewardPopup::ShowUI()->reward->SetFinalReward(earned);
+    if (ChallengeRewardPopup* shown = ChallengeRewardPopup::ShowUI())
+        shown->reward->SetFinalReward(earned);
     playButtonEnabled = false;
     EventsHandler::Instance->RemoveChallenge(*info);
     Close();

@@ -32,7 +32,7 @@ void ScratchCardInfoPopup::OnScratchPressed() {
                       Guard(this, [this] { OnClosePressed(); }));
         return;
     }
-    ScratchCardUnlockUI::ShowUI()->SetCardInfo(item);
+    if (ScratchCardUnlockUI* shown = ScratchCardUnlockUI::ShowUI()) shown->SetCardInfo(item);
     OnClosePressed();
 }
 

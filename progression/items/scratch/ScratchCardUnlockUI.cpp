@@ -67,7 +67,8 @@ void ScratchCardUnlockUI::Awake() {
 void ScratchCardUnlockUI::SetReward() {
     prize_ = PickPrize(DrawScratchPrize(item->itemValue, Random::Value()));
     rewardContainer->Show(*prize_);
-    scratch->SetRewardTransform(rewardContainer);
+    // A quick-chat message is wide and low: only the foil over it hides the prize.
+    scratch->SetRewardTransform(rewardContainer->ShownDisplay());
 }
 
 void ScratchCardUnlockUI::RewardRevealPercentage(double percentage) {

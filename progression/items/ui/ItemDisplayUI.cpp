@@ -12,7 +12,8 @@ void ItemDisplayUI::SetItem(const ItemInfo* item) {
 }
 
 void ItemDisplayUI::OnItemPressed() {
-    if (Item) ItemInfoPopup::ShowUI()->SetItemInfo(Item);
+    if (!Item) return;
+    if (ItemInfoPopup* info = ItemInfoPopup::ShowUI()) info->SetItemInfo(Item);
 }
 
 void ItemDisplayUI::OnButtonPressed(const QString&) {

@@ -12,7 +12,9 @@ ItemPurchaseUI* ItemPurchaseUI::ShowUI() {
 }
 
 void ItemPurchaseUI::Sell(const ItemInfo* item, Action then) {
-    ShowUI()->SetItemInfo(item, [item, then] {
+    ItemPurchaseUI* offer = ShowUI();
+    if (!offer) return;
+    offer->SetItemInfo(item, [item, then] {
         InventoryHandler::Instance->PurchaseItem(item->id);
         Invoke(then);
         AnalyticsController::LogEvent("ItemPurchased_" + item->EventName());

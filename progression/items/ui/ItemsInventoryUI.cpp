@@ -38,7 +38,8 @@ void ItemsInventoryUI::ListItems() {
 
 void ItemsInventoryUI::OnItemPressed(ItemInventoryDisplayUI* cell) {
     if (cell->Item->category == ItemInfo::ItemCategory::ScratchCard) {
-        ScratchCardInfoPopup::ShowUI()->SetItemInfo(cell->Item);
+        if (ScratchCardInfoPopup* shown = ScratchCardInfoPopup::ShowUI())
+            shown->SetItemInfo(cell->Item);
     } else {
         cell->OnItemPressed();
     }

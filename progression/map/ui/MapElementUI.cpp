@@ -19,7 +19,7 @@ void MapElementUI::SetCountry(MapCountry* country, const QUrl& picture) {
 
 void MapElementUI::OnPressed() {
     if (Country->IsUnlocked) {
-        MapCountryUI::ShowUI()->SetCountry(Country);
+        if (MapCountryUI* shown = MapCountryUI::ShowUI()) shown->SetCountry(Country);
         return;
     }
     // The answer comes after the pop-up has left, and what was paid for must outlive this card.

@@ -27,7 +27,9 @@ public:
     void OnButtonPressed(const QString&) override { OnPressed(); }
 
 private:
-    void OnPressed() { MapLocationUI::ShowUI()->SetLocation(Location); }
+    void OnPressed() {
+        if (MapLocationUI* screen = MapLocationUI::ShowUI()) screen->SetLocation(Location);
+    }
 
     MapLocation* Location = nullptr;
 };

@@ -32,8 +32,9 @@ void MapLocationUI::OnButtonPressed(const QString& name) {
 
 void MapLocationUI::OnPlayPressed() {
     if (Global::Coins < Location->EntryFee) return RefuseLocationFee();
-    GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::AllType)->onPlayCallback =
-        Guard(this, [this] { StartMatch(); });
+    if (GameModeSelectionUI* shown =
+            GameModeSelectionUI::ShowUI(GameModeSelectionUI::ModeType::AllType))
+        shown->onPlayCallback = Guard(this, [this] { StartMatch(); });
 }
 
 void MapLocationUI::StartMatch() {

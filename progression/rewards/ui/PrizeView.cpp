@@ -38,6 +38,7 @@ void PrizeView::ShowOnly(QQuickItem* display, const QString& name) {
     const QList<QQuickItem*> displays{avatar,   chatMessage,   deckBack,
                                       emoticon, inventoryItem, currencyObject};
     for (QQuickItem* each : displays) each->setVisible(each == display);
+    shown_ = display;
     caption = name.toUpper();
     SetActive(true);
 }

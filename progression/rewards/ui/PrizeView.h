@@ -28,9 +28,13 @@ public:
 
     /// Activates the view and the one display that suits the prize.
     void Show(const Prize& prize);
+    /// The display that shows the prize, or null before Show.
+    QQuickItem* ShownDisplay() const { return shown_; }
 
 private:
     void ShowOnly(QQuickItem* display, const QString& name);
+
+    QQuickItem* shown_ = nullptr;
 };
 
 }  // namespace orvane

@@ -145,7 +145,8 @@ void SpinWheelUI::GiveReward() {
     spin_.Stop();
     StopOnPrize();
     const WheelSegment& segment = kWheelSegments[itemNumber];
-    RewardPopupUI::ShowUI()->SetPrize(PrizeOfSegment(segment))->SetDescription(segment.description);
+    if (RewardPopupUI* shown = RewardPopupUI::ShowUI())
+        shown->SetPrize(PrizeOfSegment(segment))->SetDescription(segment.description);
     AnalyticsController::LogEvent("SpinWheelRewarded_" + QString::number(itemNumber));
     OfferSpin(false);
 }

@@ -10,7 +10,7 @@ Player {
     property point place
     property point centre
     property real turn
-    // -1 for the seat at the top, whose fan hangs down.
+    // -1 for the seat at the top, whose cards lift downwards.
     property int up: 1
 
     hand: fan
@@ -49,7 +49,7 @@ Player {
         scale: root.isLocal ? 1 : root.isPartner ? 0.64 : 0.5
         interactable: root.isLocal
         spacing: root.hasWon ? 100 : root.isLocal || root.isPartner ? 80 : 56
-        rotationAngle: (root.hasWon ? 0 : root.isLocal || root.isPartner ? 2 : 2.8) * root.up
+        rotationAngle: root.hasWon ? 0 : root.isLocal || root.isPartner ? 2 : 2.8
         cardReference: slots
 
         RowTemplate {

@@ -26,6 +26,8 @@ VipUI {
     }
 
     ads: adsSwitch
+    // Until the day's state is known.
+    dailyRewardButtonText: "COLLECT"
     anchors.fill: parent
 
     Page {

@@ -45,7 +45,8 @@ Item {
             id: outline
 
             strokeWidth: edge.thickness > 0 ? edge.thickness : -1
-            fillColor: "transparent"
+            // OpenGL leaves out a transparent fill even when a gradient paints it.
+            fillColor: fillGradient ? Theme.feltEdge : "transparent"
 
             PathSvg {
                 readonly property real r: edge.radius

@@ -82,6 +82,7 @@ private:
 }  // namespace orvane
 
 int main(int argc, char** argv) {
+    orvane::Stage::PrepareRendering();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("orvane");
     QCommandLineParser parser;

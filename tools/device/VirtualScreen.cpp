@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QQuickRenderTarget>
 
+#include "platform/engine/Stage.h"
+
 namespace orvane {
 
 void VirtualScreen::PrepareEnvironment(Renderer renderer) {
@@ -16,6 +18,7 @@ void VirtualScreen::PrepareEnvironment(Renderer renderer) {
     } else {
         qputenv("QT_QUICK_BACKEND", "software");
     }
+    Stage::PrepareRendering();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_NO_GLIB", "1");
     qputenv("LC_ALL", "C.UTF-8");

@@ -29,11 +29,12 @@ VirtualDevice::Options ParseDeviceOptions(VirtualScreen::Renderer renderer) {
     parser.addOption({"size", "The screen, in pixels.", "WxH", "540x1080"});
     parser.addOption({"seed", "Fixes both random generators.", "N"});
     parser.addOption({kRendererOption,
-                      "software, or opengl as with a graphics card (needs an X display).",
-                      "NAME", "software"});
+                      "software, or opengl as with a graphics card (needs an X display).", "NAME",
+                      "software"});
     VirtualDevice::Options options{.game = GameOptions::Parse(parser), .renderer = renderer};
 
-    if (const QString name = parser.value(kRendererOption); name != "software" && name != "opengl") {
+    if (const QString name = parser.value(kRendererOption);
+        name != "software" && name != "opengl") {
         ExitWithError("--renderer takes software or opengl.");
     }
 

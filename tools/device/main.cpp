@@ -15,10 +15,11 @@ constexpr const char* kRendererOption = "renderer";
 /// The renderer has to be chosen before Qt starts, and so before the options are parsed; the
 /// parser checks the choice afterwards.
 VirtualScreen::Renderer RendererOf(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--renderer") == 0 && std::strcmp(argv[i + 1], "opengl") == 0) {
-            return VirtualScreen::Renderer::OpenGL;
-        }
+    for (int i = 1; i < argc; ++i) {
+        const bool named = std::strcmp(argv[i], "--renderer=opengl") == 0 ||
+                           (std::strcmp(argv[i], "--renderer") == 0 && i + 1 < argc &&
+                            std::strcmp(argv[i + 1], "opengl") == 0);
+        if (named) return VirtualScreen::Renderer::OpenGL;
     }
     return VirtualScreen::Renderer::Software;
 }

@@ -2,8 +2,10 @@
 
 #include "app/window/GameWindow.h"
 #include "app/window/QuitSignals.h"
+#include "platform/engine/Stage.h"
 
 int main(int argc, char** argv) {
+    orvane::Stage::PrepareRendering();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("orvane");
     QGuiApplication::setDesktopFileName("orvane");

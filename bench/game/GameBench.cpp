@@ -1,4 +1,5 @@
-// Measures the game on the software renderer, beside an empty Qt Quick window of the same run.
+// Measures the game on the software renderer and on OpenGL (Mesa's, on the processor, in a real
+// window under Xvfb), beside an empty Qt Quick window of the same run.
 
 #include <algorithm>
 #include <cstdio>
@@ -22,15 +23,21 @@ private:
     Clock::time_point start_ = Clock::now();
 };
 
+/// What draws a window: the environment that chooses Qt's platform and renderer.
+struct Renderer {
+    std::string name;
+    std::vector<std::string> environment;
+};
+
+const Renderer kSoftware{"the software renderer",
+                         {"QT_QPA_PLATFORM=offscreen", "QT_QUICK_BACKEND=software"}};
+
 /// A program that has shown its first usable frame.
 class Window {
 public:
-    Window(const std::string& program, const TempDir& data)
+    Window(const std::string& program, const TempDir& data, const Renderer& renderer)
         : process_({ProgramPath(program), "--data-dir", data.Path()},
-                   {.environment = {"QT_QPA_PLATFORM=offscreen", "QT_QUICK_BACKEND=software",
-                                    "QSG_RENDER_LOOP=basic", "SDL_AUDIODRIVER=dummy",
-                                    "LC_ALL=C.UTF-8", "XDG_RUNTIME_DIR=" + data.Path().string(),
-                                    "XDG_CACHE_HOME=" + (data / "cache")}}) {
+                   {.environment = Environment(data, renderer)}) {
         NextLine();
         startSeconds = watch_.Seconds();
     }
@@ -45,6 +52,16 @@ public:
     double startSeconds = 0;
 
 private:
+    static std::vector<std::string> Environment(const TempDir& data, const Renderer& renderer) {
+        // The basic loop draws on the thread that runs the frames, where a frame is measured.
+        std::vector<std::string> environment{
+            "QSG_RENDER_LOOP=basic", "SDL_AUDIODRIVER=dummy", "LC_ALL=C.UTF-8",
+            "XDG_RUNTIME_DIR=" + data.Path().string(), "XDG_CACHE_HOME=" + (data / "cache")};
+        environment.insert(environment.end(), renderer.environment.begin(),
+                           renderer.environment.end());
+        return environment;
+    }
+
     Stopwatch watch_;
     Process process_;
 };
@@ -60,10 +77,10 @@ public:
     double playedSeconds = 0;
 };
 
-double FastestStart(const std::string& program, const TempDir& data) {
-    double fastest = Window(program, data).startSeconds;
+double FastestStart(const std::string& program, const TempDir& data, const Renderer& renderer) {
+    double fastest = Window(program, data, renderer).startSeconds;
     for (int i = 1; i < kStarts; ++i) {
-        fastest = std::min(fastest, Window(program, data).startSeconds);
+        fastest = std::min(fastest, Window(program, data, renderer).startSeconds);
     }
     return fastest;
 }
@@ -87,20 +104,29 @@ void Report(const char* what, double value, const char* unit, double goal, bool 
                 isCeiling ? "at most " : "at least", goal, met ? "ok" : "MISSED");
 }
 
-void MeasureWindows() {
+/// The idle menu, a four-seat deal and the table, and on the software renderer the start too.
+void MeasureWindows(const Renderer& renderer) {
     const TempDir data;
-    const double emptyStart = FastestStart("empty-window", data);
-    const double emptyMegabytes = Window("empty-window", data).Megabytes();
-    std::printf("An empty window starts in %.0f ms and takes %.0f MB.\n", 1000 * emptyStart,
-                emptyMegabytes);
-    Report("start to a usable menu", 1000 * FastestStart("probed-game", data), "ms",
-           1000 * (3 * emptyStart + kLoaderSeconds));
+    std::printf("On %s:\n", renderer.name.c_str());
+    const double emptyMegabytes = Window("empty-window", data, renderer).Megabytes();
+    if (renderer.name == kSoftware.name) {
+        const double emptyStart = FastestStart("empty-window", data, renderer);
+        std::printf("An empty window starts in %.0f ms and takes %.0f MB.\n", 1000 * emptyStart,
+                    emptyMegabytes);
+        Report("start to a usable menu", 1000 * FastestStart("probed-game", data, renderer), "ms",
+               1000 * (3 * emptyStart + kLoaderSeconds));
+    } else {
+        std::printf("An empty window takes %.0f MB.\n", emptyMegabytes);
+    }
 
-    Window game("probed-game", data);
-    double idlePercent = 0, medianFrame = 0, slowFrame = 0;
-    game.NextLine() >> idlePercent;
+    Window game("probed-game", data, renderer);
+    double idlePercent = 0, redrawsPerSecond = 0, redrawMilliseconds = 0, medianFrame = 0,
+           slowFrame = 0;
+    game.NextLine() >> idlePercent >> redrawsPerSecond >> redrawMilliseconds;
     game.NextLine() >> medianFrame >> slowFrame;
     Report("processor in the idle menu", idlePercent, "%", 2);
+    std::printf("%-32s %8.1f a second, each %.1f ms of the processor\n", "redraws of the idle menu",
+                redrawsPerSecond, redrawMilliseconds);
     Report("frame of a four-seat deal, p50", medianFrame, "ms", 1000.0 / 60);
     Report("frame of a four-seat deal, p99", slowFrame, "ms", 1000.0 / 60);
     Report("memory at the table", game.Megabytes(), "MB", 2 * emptyMegabytes);
@@ -111,6 +137,12 @@ void MeasureWindows() {
 
 int main() {
     using namespace orvane::test;
-    MeasureWindows();
+    MeasureWindows(kSoftware);
+    // What nearly every player sees: OpenGL in a real window. Mesa draws on the processor here, on
+    // the thread that asks, so that a frame's cost is all in the thread that is measured.
+    Process display({"Xvfb", "-displayfd", "1", "-screen", "0", "800x1200x24", "-nolisten", "tcp"});
+    MeasureWindows({"OpenGL (Mesa, under Xvfb)",
+                    {"DISPLAY=:" + display.ReadLine().value(), "QT_QPA_PLATFORM=xcb",
+                     "QT_QUICK_BACKEND=rhi", "QSG_RHI_BACKEND=opengl", "LP_NUM_THREADS=0"}});
     Report("headless match, of real time", HeadlessSpeed(), "x", 100, false);
 }

@@ -27,7 +27,14 @@ protected:
     void Start() override {
         // No offer to learn the rules.
         Settings::SetInt("FirstTimeLaunch", 1);
-        connect(&Stage::Window(), &QQuickWindow::frameSwapped, this, [this] { ++framesDrawn_; });
+        // From the sync of the scene to the swap is one drawing of the window.
+        QQuickWindow* window = &Stage::Window();
+        connect(window, &QQuickWindow::beforeSynchronizing, this,
+                [this] { drawStart_ = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID); });
+        connect(window, &QQuickWindow::frameSwapped, this, [this] {
+            ++framesDrawn_;
+            drawSeconds_ += ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - drawStart_;
+        });
         StartRoutine(Measure());
     }
 
@@ -47,15 +54,20 @@ private:
         AWAIT(MeasureDeal());
     }
 
+    /// The processor's share; how often the window was drawn meanwhile, and what a drawing cost.
     Routine MeasureIdleMenu() {
         AWAIT(RealSeconds(1));
         ScreenManager::Instance->RemoveAllScreen();
         AWAIT(RealSeconds(2));
         const double start = Time::Real(), used = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const int drawn = framesDrawn_;
+        const double drawing = drawSeconds_;
         AWAIT(RealSeconds(5));
-        const double load =
-            (ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - used) / (Time::Real() - start);
-        std::cout << 100 * load << std::endl;
+        const double seconds = Time::Real() - start;
+        const double load = (ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - used) / seconds;
+        const int drawings = framesDrawn_ - drawn;
+        std::cout << 100 * load << ' ' << drawings / seconds << ' '
+                  << (drawings ? 1000 * (drawSeconds_ - drawing) / drawings : 0) << std::endl;
     }
 
     Routine MeasureDeal() {
@@ -74,6 +86,7 @@ private:
     }
 
     int framesDrawn_ = 0;
+    double drawStart_ = 0, drawSeconds_ = 0;
     double lastFrame_ = 0;
     std::vector<double> frameSeconds_;
 };
@@ -82,6 +95,7 @@ private:
 }  // namespace orvane
 
 int main(int argc, char** argv) {
+    orvane::Stage::PrepareRendering();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("orvane");
     QCommandLineParser parser;

@@ -51,6 +51,14 @@ Stage::Stage(QQuickWindow& window) : window_(window) {
     AddLayer(Canvas(), kSystemCanvas);
 }
 
+void Stage::PrepareRendering() {
+    // On OpenGL, Qt would smooth glyphs by the red, green and blue of a desktop monitor's pixels,
+    // which fringes all text with colour on a scaled canvas and on every other kind of screen.
+    if (!qEnvironmentVariableIsSet("QSG_DISTANCEFIELD_ANTIALIASING")) {
+        qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+    }
+}
+
 Stage::~Stage() {
     Loop::Clear();
     canvas_.reset();

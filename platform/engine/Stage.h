@@ -22,6 +22,9 @@ public:
     explicit Stage(QQuickWindow& window);
     ~Stage() override;
 
+    /// Makes every renderer draw text alike. Call it before the first window is made.
+    static void PrepareRendering();
+
     static QQuickItem* Canvas() { return current_->canvas_.get(); }
     /// The parent of components that are kept across scene loads.
     static QQuickItem* Persistent() { return current_->persistent_; }

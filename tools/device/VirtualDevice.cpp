@@ -32,7 +32,7 @@ GameOptions UnderTest(GameOptions options) {
 }  // namespace
 
 VirtualDevice::VirtualDevice(const Options& options)
-    : screen_(options.size), game_(screen_.Window(), UnderTest(options.game)) {
+    : screen_(options.size, options.renderer), game_(screen_.Window(), UnderTest(options.game)) {
     qml_watch::Install();
     if (options.seed) {
         Random::Seed(*options.seed);

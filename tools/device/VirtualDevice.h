@@ -16,6 +16,7 @@ public:
         QSize size{540, 1080};
         /// Fixes both random generators.
         std::optional<int> seed;
+        VirtualScreen::Renderer renderer = VirtualScreen::Renderer::Software;
     };
 
     explicit VirtualDevice(const Options& options);

@@ -3,18 +3,41 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <cstdio>
+#include <cstring>
 
 #include "tools/device/VirtualDevice.h"
 
 namespace orvane {
 namespace {
 
-VirtualDevice::Options ParseDeviceOptions() {
+constexpr const char* kRendererOption = "renderer";
+
+/// The renderer has to be chosen before Qt starts, and so before the options are parsed; the
+/// parser checks the choice afterwards.
+VirtualScreen::Renderer RendererOf(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const bool named = std::strcmp(argv[i], "--renderer=opengl") == 0 ||
+                           (std::strcmp(argv[i], "--renderer") == 0 && i + 1 < argc &&
+                            std::strcmp(argv[i + 1], "opengl") == 0);
+        if (named) return VirtualScreen::Renderer::OpenGL;
+    }
+    return VirtualScreen::Renderer::Software;
+}
+
+VirtualDevice::Options ParseDeviceOptions(VirtualScreen::Renderer renderer) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Orvane without a display: one JSON command a line.");
     parser.addOption({"size", "The screen, in pixels.", "WxH", "540x1080"});
     parser.addOption({"seed", "Fixes both random generators.", "N"});
-    VirtualDevice::Options options{.game = GameOptions::Parse(parser)};
+    parser.addOption({kRendererOption,
+                      "software, or opengl as with a graphics card (needs an X display).", "NAME",
+                      "software"});
+    VirtualDevice::Options options{.game = GameOptions::Parse(parser), .renderer = renderer};
+
+    if (const QString name = parser.value(kRendererOption);
+        name != "software" && name != "opengl") {
+        ExitWithError("--renderer takes software or opengl.");
+    }
 
     const QString size = parser.value("size");
     options.size = {size.section('x', 0, 0).toInt(), size.section('x', 1).toInt()};
@@ -51,9 +74,10 @@ std::optional<QByteArray> ReadCommandLine() {
 
 int main(int argc, char** argv) {
     using namespace orvane;
-    VirtualScreen::PrepareEnvironment();
+    const VirtualScreen::Renderer renderer = RendererOf(argc, argv);
+    VirtualScreen::PrepareEnvironment(renderer);
     const QGuiApplication application(argc, argv);
-    VirtualDevice device(ParseDeviceOptions());
+    VirtualDevice device(ParseDeviceOptions(renderer));
     device.Launch();
     while (!device.HasQuit()) {
         const auto line = ReadCommandLine();

@@ -33,7 +33,7 @@ Item {
         property real inset
         property real thickness
         property alias color: outline.strokeColor
-        property alias fill: outline.fillGradient
+        property ShapeGradient fill
         readonly property real corner: 290
         readonly property real middle: inset + thickness / 2
         readonly property real radius: corner - middle
@@ -45,7 +45,9 @@ Item {
             id: outline
 
             strokeWidth: edge.thickness > 0 ? edge.thickness : -1
-            fillColor: "transparent"
+            fillGradient: edge.fill
+            // OpenGL leaves out a transparent fill even when a gradient paints it.
+            fillColor: edge.fill ? Theme.feltEdge : "transparent"
 
             PathSvg {
                 readonly property real r: edge.radius

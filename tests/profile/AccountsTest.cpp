@@ -2,6 +2,7 @@
 
 #include "tests/support/AccountSteps.h"
 #include "tests/support/Device.h"
+#include "tests/support/Match.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/WireClient.h"
 
@@ -84,6 +85,30 @@ TEST_F(CloudAccounts, ASecondDeviceTakesTheAccountAndItsProgressOver) {
     tablet.Quit();
     phone.Quit();
     EXPECT_EQ(CloudCash(), 8888);
+}
+
+TEST_F(CloudAccounts, ADeviceThatEarnedNothingTakesTheOthersWinWithoutAsking) {
+    Register(phone, "Ann");
+    phone.Quit();
+    Device tablet({.server = server.Url(), .seed = 2});
+    tablet.ReachMenu();
+    TakeOver(tablet, "Ann");
+    StartMatch(tablet);
+    WinMatch(tablet);
+    LeaveResults(tablet);
+    const int won = tablet.Cash();
+    ASSERT_GT(won, 1000);
+    tablet.Quit();
+
+    phone.Restart();
+    phone.WaitForText("DIFFERENT DEVICE LINKED!");
+    phone.Press("Yes");
+    phone.WaitUntil([&] { return phone.Cash() == won || phone.Shows("WHICH PROGRESS?"); });
+    phone.Advance(3);
+    EXPECT_FALSE(phone.Shows("WHICH PROGRESS?"));
+    EXPECT_EQ(phone.Cash(), won);
+    phone.Quit();
+    EXPECT_EQ(CloudCash(), won);
 }
 
 TEST_F(CloudAccounts, WhatWasEarnedOfflineIsKeptAndSentAfterARestart) {

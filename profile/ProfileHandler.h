@@ -20,6 +20,11 @@ public:
 
     /// Stores every section locally.
     void SaveProfile();
+    /// Stores every section at the end of this frame, together with whatever else the same step
+    /// changes: what the player sees is what a kill leaves.
+    void SaveSoon() { isSaveDue_ = true; }
+    /// Stores every section and sends them as the end of a match does.
+    void SaveAndUpload();
     /// The same, noting that no account has seen this data.
     void SaveOfflineData();
     /// Empties the store and gives every owner its defaults. The caller saves.
@@ -69,11 +74,14 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
 private:
     void SaveLocally();
+    /// Tells the player once, and tries again a little later.
+    void OnSaveFailed();
     void LoadLocally();
     void LoadDefaultProfile();
     void OnSceneLoaded();
@@ -87,6 +95,9 @@ private:
     /// What the cloud is known to hold, by section.
     Json syncedData = Json::object();
     bool loaded_ = false;
+    bool isSaveDue_ = false;
+    bool hasToldOfFailedSave_ = false;
+    double saveRetryTime_ = 0;
     bool wasInGame_ = false;
 };
 

@@ -18,8 +18,13 @@ RewardPopupUI* RewardPopupUI::SetOnDestroyCallback(Action callback) {
 }
 
 RewardPopupUI* RewardPopupUI::SetPrize(const Prize& prize) {
-    CollectReward();
+    ShowPaidPrize(prize);
     owed_ = prize;
+    return this;
+}
+
+RewardPopupUI* RewardPopupUI::ShowPaidPrize(const Prize& prize) {
+    CollectReward();
     prizeView->Show(prize);
     return this;
 }

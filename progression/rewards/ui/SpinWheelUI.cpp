@@ -78,7 +78,6 @@ void SpinWheelUI::Awake() {
     QVariantList looks;
     for (const WheelSegment& segment : kWheelSegments) looks.append(LookOfSegment(segment));
     segments = looks;
-    Loop::OnLeaving.Subscribe(this, &SpinWheelUI::PayBeforeLeaving);
 }
 
 void SpinWheelUI::Start() {
@@ -90,16 +89,14 @@ void SpinWheelUI::Update() {
     if (!spinned) geometry::SetAngle(wheel, kWheelIdleDegreesPerSecond * Time::Now());
 }
 
-void SpinWheelUI::OnDestroy() {
-    // The scene or the whole stack is going, and a pop-up might go with it.
-    if (spinning) GrantPrize(PrizeOfSegment(kWheelSegments[itemNumber]));
-}
-
 void SpinWheelUI::Spin() {
     spinned = true;
     spinning = true;
     landedOn = -1;
     SetItemNumber();
+    // Paid in the step that pays for the spin, so that one save holds both; the wheel only shows
+    // it.
+    GrantPrize(PrizeOfSegment(kWheelSegments[itemNumber]));
     // Keeps clear of the segment's edges, so that the pin leaves no doubt.
     const double within = Random::Range(0.1, 0.9);
     const double target = (itemNumber - within) * 360 / prizeCount + kWheelExtraDegrees;
@@ -145,7 +142,9 @@ void SpinWheelUI::GiveReward() {
     spin_.Stop();
     StopOnPrize();
     const WheelSegment& segment = kWheelSegments[itemNumber];
-    RewardPopupUI::ShowUI()->SetPrize(PrizeOfSegment(segment))->SetDescription(segment.description);
+    RewardPopupUI::ShowUI()
+        ->ShowPaidPrize(PrizeOfSegment(segment))
+        ->SetDescription(segment.description);
     AnalyticsController::LogEvent("SpinWheelRewarded_" + QString::number(itemNumber));
     OfferSpin(false);
 }
@@ -154,12 +153,6 @@ void SpinWheelUI::OfferSpin(bool isFree) {
     freeSpin->SetActive(isFree);
     paidSpin->SetActive(!isFree);
     paidSpin->interactable = true;
-}
-
-void SpinWheelUI::PayBeforeLeaving() {
-    if (!spinning) return;
-    GiveReward();
-    RewardPopupUI::Instance->CollectReward();
 }
 
 }  // namespace orvane

@@ -37,7 +37,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Spin();
@@ -47,7 +46,6 @@ private:
     void StopOnPrize();
     void GiveReward();
     void OfferSpin(bool isFree);
-    void PayBeforeLeaving();
 
     /// The turned fraction of a spin for its elapsed fraction.
     const QEasingCurve curve{QEasingCurve::OutQuart};

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <random>
 
 #include "tests/support/AccountSteps.h"
@@ -101,6 +103,57 @@ INSTANTIATE_TEST_SUITE_P(
                     Deed{"Spin", {"GCR", "INV"}, 9, SpinTheWheel},
                     Deed{"DailyBonus", {"GCR", "INV"}, 1, CollectTheDailyBonus}),
     [](const testing::TestParamInfo<Deed>& deed) { return deed.param.name; });
+
+/// A disk that has no room left, for the device alone: it can no longer write any file.
+class FullDisk : public testing::Test {
+protected:
+    void Fill(bool isFull) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        if (isFull) limit.rlim_cur = 0;
+        ASSERT_EQ(::prlimit(phone.Running().Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    }
+    void WinWithTheNotice() {
+        CloseAllScreens(phone);
+        StartMatch(phone);
+        WinMatch(phone);
+        phone.WaitForText("PROGRESS NOT SAVED!");
+        phone.Press("Yes");
+    }
+
+    // So that a write past the limit fails, as on a full disk, instead of ending the process.
+    const bool ignoresLimitSignal_ = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    ServerProcess server;
+    Device phone{{.server = server.Url()}};
+};
+
+TEST_F(FullDisk, TellsThePlayerOnceKeepsTheLastSaveAndSavesOnceThereIsRoom) {
+    phone.ReachMenu();
+    const int saved = phone.Cash();
+    Fill(true);
+    WinWithTheNotice();
+    LeaveResults(phone);
+    const int won = phone.Cash();
+    EXPECT_GT(won, saved);
+    phone.Advance(6);
+    EXPECT_FALSE(phone.Shows("PROGRESS NOT SAVED!")) << "told only once";
+    StartMatch(phone);
+    EXPECT_THAT(phone.Look().scene, testing::StartsWith("game")) << "play goes on";
+    phone.Kill();
+    phone.Restart();
+    phone.ReachMenu();
+    EXPECT_EQ(phone.Cash(), saved);
+
+    Fill(true);
+    WinWithTheNotice();
+    const int shown = phone.Cash();
+    Fill(false);
+    phone.Advance(6);
+    phone.Kill();
+    phone.Restart();
+    phone.ReachMenu();
+    EXPECT_EQ(phone.Cash(), shown);
+}
 
 }  // namespace
 }  // namespace orvane::test

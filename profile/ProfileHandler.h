@@ -60,8 +60,9 @@ public:
     /// Another device has had the account, so its cloud copy must be fetched before any upload.
     void MarkDataAsOutdated();
 
-    /// Another device took the account over.
-    Routine ForcedLogout();
+    /// Another device took the account over. The data here goes with it only when it was that
+    /// account's; the player is told either way.
+    Routine ForcedLogout(bool holdsThisAccount);
     /// Offers to take the account over from another device.
     Routine DifferentDeviceLinked();
 

@@ -111,6 +111,26 @@ TEST_F(CloudAccounts, ADeviceThatEarnedNothingTakesTheOthersWinWithoutAsking) {
     EXPECT_EQ(CloudCash(), won);
 }
 
+TEST_F(CloudAccounts, ATakeoverWhileTheDataHereIsAnotherAccountsIsAnnounced) {
+    Device tablet({.server = server.Url(), .seed = 2});
+    tablet.ReachMenu();
+    Register(tablet, "Ann");
+    tablet.Quit();
+    // As an earlier account leaves it whose session ended by itself.
+    phone.SetWallet(4321, 100);
+    phone.Prepare(Json::object(), {{"UserId", "an earlier account"}});
+
+    SubmitLogin(phone, "Ann");
+    phone.WaitForText("DIFFERENT DEVICE LINKED!");
+    phone.Press("Yes");
+    phone.WaitForText("ANOTHER ACCOUNT");
+    phone.Advance(3);
+    PlayElsewhere(9000);
+    phone.WaitForText("LOGGED OUT!");
+    EXPECT_FALSE(phone.Shows("ANOTHER ACCOUNT"));
+    EXPECT_EQ(phone.Cash(), 4321);
+}
+
 TEST_F(CloudAccounts, WhatWasEarnedOfflineIsKeptAndSentAfterARestart) {
     RegisterAnnWith(5000);
     server.Kill();

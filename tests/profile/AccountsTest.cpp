@@ -136,7 +136,7 @@ TEST_F(CloudAccounts, WhatWasEarnedOfflineIsKeptAndSentAfterARestart) {
     server.Kill();
     phone.Restart();
     phone.ReachMenu();
-    // As after any credit, the file lags behind until the app is closed.
+    // A file that lags behind the wallet, as a version that saved only at scene changes left it.
     phone.Prepare({{"GCR", {{"M", 6000}}}}, {{"Cash", 5000}});
     phone.Press("Profile");
     phone.Press("Signout");

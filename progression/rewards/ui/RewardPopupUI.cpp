@@ -44,8 +44,7 @@ RewardPopupUI* RewardPopupUI::SetGameWinnerReward() {
 RewardPopupUI* RewardPopupUI::SetLevelUpReward(int level) {
     SetDescription("Hurray! You've leveled up - <color=#E2CF71>" + QString::number(level) +
                    "</color>.\nHere's your reward -");
-    return SetInventoryReward(
-        InventoryHandler::Instance->GetItem(InventoryHandler::C_LegendaryScratch));
+    return ShowPaidPrize(InventoryHandler::Instance->GetItem(InventoryHandler::C_LegendaryScratch));
 }
 
 void RewardPopupUI::CollectReward() {

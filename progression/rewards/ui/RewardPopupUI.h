@@ -28,6 +28,7 @@ public:
     RewardPopupUI* SetInventoryReward(const ItemInfo* item);
     RewardPopupUI* SetCurrencyReward(Global::CurrencyType currency, int amount);
     RewardPopupUI* SetGameWinnerReward();
+    /// Shows the card that the results paid for the level.
     RewardPopupUI* SetLevelUpReward(int level);
 
     void CollectReward();

@@ -111,6 +111,16 @@ TEST_F(CloudAccounts, ADeviceThatEarnedNothingTakesTheOthersWinWithoutAsking) {
     EXPECT_EQ(CloudCash(), won);
 }
 
+TEST_F(CloudAccounts, AWinIsInTheCloudOnceItsResultsAreUp) {
+    RegisterAnnWith(5000);
+    StartMatch(phone);
+    WinMatch(phone);
+    const int won = phone.Cash();
+    ASSERT_GT(won, 5000);
+    phone.Kill();
+    EXPECT_EQ(CloudCash(), won);
+}
+
 TEST_F(CloudAccounts, ATakeoverWhileTheDataHereIsAnotherAccountsIsAnnounced) {
     Device tablet({.server = server.Url(), .seed = 2});
     tablet.ReachMenu();

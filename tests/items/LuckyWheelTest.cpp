@@ -61,7 +61,7 @@ TEST_F(LuckyWheel, StopsOnThePrizeThatItPays) {
         EXPECT_EQ(SegmentUnderPin(), segment);
         EXPECT_FALSE(CanTap("PaidSpin"));
         WaitForScreen("RewardPopupUI");
-        // Paid with the spin, so that a kill cannot part the two; closing pays nothing more.
+        // Paid together with its price as the wheel stops; closing pays nothing more.
         EXPECT_EQ(WheelWinnings(*this), kWheelPrizes[segment]);
         Press("Close");
         EXPECT_EQ(WheelWinnings(*this), kWheelPrizes[segment]);

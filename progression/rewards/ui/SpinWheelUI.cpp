@@ -61,16 +61,15 @@ void SpinWheelUI::OnButtonPressed(const QString& name) {
         GiveReward();
         Close();
     } else if (name == "Spin") {
-        AppPrefs::SetInt(kWheelFreeSpinKey, 0);
         freeSpin->interactable = false;
-        Spin();
+        Spin(true);
     } else if (name == "PaidSpin") {
-        if (!Global::DebitCurrency(Global::CurrencyType::Coins, price)) {
+        if (!Global::CanDebitCurrency(Global::CurrencyType::Coins, price)) {
             ShowNotEnough(Global::CurrencyType::Coins, "spin the wheel");
             return;
         }
         paidSpin->interactable = false;
-        Spin();
+        Spin(false);
     }
 }
 
@@ -78,6 +77,7 @@ void SpinWheelUI::Awake() {
     QVariantList looks;
     for (const WheelSegment& segment : kWheelSegments) looks.append(LookOfSegment(segment));
     segments = looks;
+    Loop::OnLeaving.Subscribe(this, &SpinWheelUI::GiveReward);
 }
 
 void SpinWheelUI::Start() {
@@ -89,14 +89,15 @@ void SpinWheelUI::Update() {
     if (!spinned) geometry::SetAngle(wheel, kWheelIdleDegreesPerSecond * Time::Now());
 }
 
-void SpinWheelUI::Spin() {
+// The scene or the whole stack is going, and a pop-up might go with it.
+void SpinWheelUI::OnDestroy() { PaySpin(); }
+
+void SpinWheelUI::Spin(bool isFree) {
+    isFreeSpin_ = isFree;
     spinned = true;
     spinning = true;
     landedOn = -1;
     SetItemNumber();
-    // Paid in the step that pays for the spin, so that one save holds both; the wheel only shows
-    // it.
-    GrantPrize(PrizeOfSegment(kWheelSegments[itemNumber]));
     // Keeps clear of the segment's edges, so that the pin leaves no doubt.
     const double within = Random::Range(0.1, 0.9);
     const double target = (itemNumber - within) * 360 / prizeCount + kWheelExtraDegrees;
@@ -135,10 +136,23 @@ void SpinWheelUI::StopOnPrize() {
     landedOn = itemNumber;
 }
 
-/// Ends the spin, if there is one, and hands its prize to the reward pop-up.
-void SpinWheelUI::GiveReward() {
+/// Takes the spin's price and pays its prize in one step, which one save holds: a spin that a kill
+/// cuts short costs nothing and wins nothing.
+void SpinWheelUI::PaySpin() {
     if (!spinning) return;
     spinning = false;
+    if (isFreeSpin_) {
+        AppPrefs::SetInt(kWheelFreeSpinKey, 0);
+    } else {
+        Global::DebitCurrency(Global::CurrencyType::Coins, price);
+    }
+    GrantPrize(PrizeOfSegment(kWheelSegments[itemNumber]));
+}
+
+/// Ends the spin, if there is one, pays it, and shows its prize.
+void SpinWheelUI::GiveReward() {
+    if (!spinning) return;
+    PaySpin();
     spin_.Stop();
     StopOnPrize();
     const WheelSegment& segment = kWheelSegments[itemNumber];

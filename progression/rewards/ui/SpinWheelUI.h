@@ -8,7 +8,7 @@
 namespace orvane {
 
 /// The lucky wheel. A spin draws its prize first and then turns the wheel to it. However the spin
-/// is cut short, it pays that prize once.
+/// is cut short, it is paid for and pays that prize once, both together.
 class SpinWheelUI : public STACKED_UI(SpinWheelUI) {
     Q_OBJECT
     QML_ELEMENT
@@ -37,9 +37,11 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
-    void Spin();
+    void Spin(bool isFree);
+    void PaySpin();
     void SetItemNumber();
     Routine SpinTheWheel(double time, double maxAngle);
     double TurnTowards(double maxAngle, double startAngle) const;
@@ -51,6 +53,7 @@ private:
     const QEasingCurve curve{QEasingCurve::OutQuart};
     int itemNumber = 0;
     bool spinned = false;
+    bool isFreeSpin_ = false;
     double finalAngle_ = 0;
     RoutineHandle spin_;
 };

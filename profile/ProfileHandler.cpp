@@ -15,6 +15,8 @@ namespace orvane {
 namespace {
 
 constexpr int kExpPerLevel = 1000;
+/// A full disk seldom empties at once, and each attempt costs a write.
+constexpr double kSaveRetrySeconds = 5;
 
 /// Hands a stored entry to `load`, unless it is absent. One that cannot be read is only reported.
 void LoadStoredEntry(const QString& key, const std::function<bool(const Json&)>& load) {
@@ -31,9 +33,14 @@ void LoadStoredEntry(const QString& key, const std::function<bool(const Json&)>&
 void ProfileHandler::Awake() {
     Instance = this;
     Scenes::OnSceneLoaded.Subscribe(this, &ProfileHandler::OnSceneLoaded);
+    Global::OnBalanceChanged.Subscribe(this, &ProfileHandler::SaveSoon);
 }
 
 void ProfileHandler::Start() { LoadLocally(); }
+
+void ProfileHandler::LateUpdate() {
+    if (isSaveDue_ && Time::Real() >= saveRetryTime_) SaveLocally();
+}
 
 void ProfileHandler::OnApplicationPause(bool paused) {
     if (paused) OnApplicationQuit();
@@ -48,7 +55,11 @@ void ProfileHandler::OnApplicationQuit() {
 void ProfileHandler::OnSceneLoaded() {
     const bool isInGame = Scenes::ActiveName().startsWith("game");
     if (!std::exchange(wasInGame_, isInGame) && !isInGame) return;
-    if (ServerHandler::Instance->HasDataConflict()) return;
+    SaveAndUpload();
+}
+
+void ProfileHandler::SaveAndUpload() {
+    if (ServerHandler::Instance->HasDataConflict()) return SaveLocally();
     SaveProfile();
     // A desktop window is seldom paused, and another device can take only what was uploaded.
     ServerHandler::Instance->UpdateProfile();
@@ -67,12 +78,29 @@ void ProfileHandler::SaveOfflineData() {
 void ProfileHandler::SaveLocally() {
     // Before the load the owners are empty, and would overwrite the real save.
     if (!loaded_) return;
+    isSaveDue_ = false;
     AppPrefs::SetInt("SerializationVersion", kSerializationVersion);
     AppPrefs::SetString("Profile", json::Dump(Profile.ToDictionary()));
     for (const SavedSection& section : SavedSections()) {
         AppPrefs::SetString(section.prefKey, json::Dump(section.get()));
     }
-    Global::SavePrefs();
+    if (Global::SavePrefs()) {
+        hasToldOfFailedSave_ = false;
+    } else {
+        OnSaveFailed();
+    }
+}
+
+void ProfileHandler::OnSaveFailed() {
+    isSaveDue_ = true;
+    saveRetryTime_ = Time::Real() + kSaveRetrySeconds;
+    if (std::exchange(hasToldOfFailedSave_, true)) return;
+    Log::Error("Progress cannot be saved; the last save is kept, and saving is tried again.");
+    PopupUI::ShowUI(PopupType::PopupWithOneButton)
+        ->RemainAtTop()
+        ->SetData("PROGRESS NOT SAVED!",
+                  "Your progress cannot be saved: the device may be out of storage. Your last "
+                  "save is kept, and the game keeps trying.");
 }
 
 void ProfileHandler::LoadLocally() {

@@ -20,6 +20,11 @@ public:
 
     /// Stores every section locally.
     void SaveProfile();
+    /// Stores every section at the end of this frame, together with whatever else the same step
+    /// changes: what the player sees is what a kill leaves.
+    void SaveSoon() { isSaveDue_ = true; }
+    /// Stores every section and sends them as the end of a match does.
+    void SaveAndUpload();
     /// The same, noting that no account has seen this data.
     void SaveOfflineData();
     /// Empties the store and gives every owner its defaults. The caller saves.
@@ -55,8 +60,9 @@ public:
     /// Another device has had the account, so its cloud copy must be fetched before any upload.
     void MarkDataAsOutdated();
 
-    /// Another device took the account over.
-    Routine ForcedLogout();
+    /// Another device took the account over. The data here goes with it only when it was that
+    /// account's; the player is told either way.
+    Routine ForcedLogout(bool holdsThisAccount);
     /// Offers to take the account over from another device.
     Routine DifferentDeviceLinked();
 
@@ -69,11 +75,14 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
 private:
     void SaveLocally();
+    /// Tells the player once, and tries again a little later.
+    void OnSaveFailed();
     void LoadLocally();
     void LoadDefaultProfile();
     void OnSceneLoaded();
@@ -87,6 +96,9 @@ private:
     /// What the cloud is known to hold, by section.
     Json syncedData = Json::object();
     bool loaded_ = false;
+    bool isSaveDue_ = false;
+    bool hasToldOfFailedSave_ = false;
+    double saveRetryTime_ = 0;
     bool wasInGame_ = false;
 };
 

@@ -31,15 +31,17 @@ Routine ProfileHandler::Insist(PopupType type, QString title, QString text, Acti
     if (*answer && server->IsAuthenticated()) Invoke(**answer ? yes : no);
 }
 
-Routine ProfileHandler::ForcedLogout() {
-    LoadDefaultData();
-    SaveProfile();
-    ItemMultipliersHandler::Reset();
+Routine ProfileHandler::ForcedLogout(bool holdsThisAccount) {
+    if (holdsThisAccount) {
+        LoadDefaultData();
+        SaveProfile();
+        ItemMultipliersHandler::Reset();
 
-    // The match that this ends may have been paused.
-    Time::Scale = 1;
-    Scenes::Load(kMenuBuildIndex);
-    AWAIT(Seconds(0.5));
+        // The match that this ends may have been paused.
+        Time::Scale = 1;
+        Scenes::Load(kMenuBuildIndex);
+        AWAIT(Seconds(0.5));
+    }
     CloseOpenPopup();
     if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton))
         shown->RemainAtTop()->SetData(

@@ -31,15 +31,21 @@ public:
     static QString GetAllData() { return prefs_format::ToPlainText(Entries()); }
     static void ReplaceAllData(const QString& data);
 
-    /// Writes the file if anything was set since loading. Whenever it is cut short, the next start
-    /// finds either the old save or the new one. False when the new one could not be stored.
-    static bool Flush();
-    static bool Save() { return Flush(); }
-
     /// Forgets what is in memory, so that the next use reads the file as a new start would.
     static void Unload();
 
 private:
+    // Only the wallet's save writes the file, which the profile's save runs: another writer would
+    // store entries without those that belong with them, such as a collected bonus without its
+    // cash.
+    friend class Global;
+    /// Prepares saves for tests, and tests the file itself.
+    friend class PrefsFileWriter;
+
+    /// Writes the file if anything was set since loading. Whenever it is cut short, the next start
+    /// finds either the old save or the new one. False when the new one could not be stored.
+    static bool Flush();
+
     static PrefTable& Entries();
 
     static inline std::optional<PrefTable> entries_;

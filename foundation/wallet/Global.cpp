@@ -29,11 +29,11 @@ void Global::LoadPrefs() {
     Rupees = AppPrefs::GetInt("Rupees", 0);
 }
 
-void Global::SavePrefs() {
+bool Global::SavePrefs() {
     AppPrefs::SetInt("Coins", Coins);
     AppPrefs::SetInt("Cash", Cash);
     AppPrefs::SetInt("Rupees", Rupees);
-    AppPrefs::Flush();
+    return AppPrefs::Flush();
 }
 
 int* Global::Balance(CurrencyType currency) {
@@ -58,6 +58,7 @@ bool Global::DebitCurrency(CurrencyType currency, int amount) {
     if (!CanDebitCurrency(currency, amount)) return false;
     *Balance(currency) -= amount;
     PlayCoinSound();
+    OnBalanceChanged();
     return true;
 }
 
@@ -65,6 +66,7 @@ void Global::CreditCurrency(CurrencyType currency, int amount) {
     PlayCoinSound();
     if (int* balance = Balance(currency)) {
         *balance = static_cast<int>(std::clamp<qint64>(qint64{*balance} + amount, 0, INT_MAX));
+        OnBalanceChanged();
     }
 }
 

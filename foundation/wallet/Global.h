@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 namespace orvane {
 
@@ -13,10 +14,13 @@ public:
 
     static inline Ref<Global> Instance;
     static inline int Coins = 0, Cash = 0, Rupees = 0;
+    /// Raised by every credit and debit, so that the change is stored before the frame ends.
+    static inline Event<> OnBalanceChanged;
 
     static void LoadPrefs();
-    /// Stores the balances and writes the preference file.
-    static void SavePrefs();
+    /// Stores the balances and writes the preference file. False when the file could not be
+    /// written, which keeps the previous one.
+    static bool SavePrefs();
 
     static bool CanDebitCurrency(CurrencyType currency, int amount);
     /// False, and nothing changes, when the balance does not cover the amount.

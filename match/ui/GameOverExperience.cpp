@@ -37,6 +37,11 @@ bool GameOverUI::AddExperience(int points) {
         profile.exp -= ProfileHandler::GetTargetExp(profile.level);
     }
     unshownLevelUps_ = profile.level - oldLevel;
+    // Paid with the levels, in the same save: the pop-ups only show the cards.
+    if (unshownLevelUps_ > 0) {
+        InventoryHandler::Instance->PurchaseItem(InventoryHandler::C_LegendaryScratch,
+                                                 unshownLevelUps_);
+    }
     Loop::OnLeaving.Subscribe(this, &GameOverUI::SettleLevelUps);
     return unshownLevelUps_ > 0;
 }
@@ -44,8 +49,7 @@ bool GameOverUI::AddExperience(int points) {
 void GameOverUI::SettleLevelUps() {
     if (unshownLevelUps_ == 0) return;
     expProgress_.Stop();
-    InventoryHandler::Instance->PurchaseItem(InventoryHandler::C_LegendaryScratch,
-                                             std::exchange(unshownLevelUps_, 0));
+    unshownLevelUps_ = 0;
     const ProfileInfo& profile = ProfileHandler::Instance->Profile;
     ShowLevel(profile.level, profile.exp);
     owesReward = false;

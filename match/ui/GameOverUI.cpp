@@ -16,6 +16,7 @@
 #include "platform/device/Settings.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scenes.h"
+#include "profile/ProfileHandler.h"
 #include "progression/events/EventsHandler.h"
 #include "progression/items/ItemMultipliersHandler.h"
 #include "progression/map/MapHandler.h"
@@ -58,6 +59,8 @@ void GameOverUI::SetData(bool isWin, int points) {
     const bool leveledUp = AddExperience(
         ApplyMultiplierCard(points, ItemInfo::ItemCategory::XPMultiplier, xpMultiplier));
     ItemMultipliersHandler::Reset();
+    // The results are the match's end: a kill from now on must not cost them.
+    ProfileHandler::Instance->SaveAndUpload();
 
     playAgain->setVisible(!EventsHandler::IsPlaying);
     if (isWin && leveledUp) InAppReview::Instance->CacheReviewFlow();

@@ -10,6 +10,7 @@
 #include "multiplayer/transport/ChatCloudHandler.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Tween.h"
+#include "profile/ProfileHandler.h"
 
 namespace orvane {
 namespace {
@@ -133,7 +134,8 @@ void LiveChatHandler::SetBlockStatus(const QString& userId, bool isBlocked) {
     BlockedUsers.removeAll(userId);
     if (isBlocked) BlockedUsers.append(userId);
     AppPrefs::SetString(kBlockedUsersPreference, json::Dump(BlockedUsers));
-    AppPrefs::Flush();
+    // Only the profile's save writes the file, so that no entry is stored without its companions.
+    ProfileHandler::Instance->SaveSoon();
     AnalyticsController::LogEvent(QString("LiveChatUser") + (isBlocked ? "Blocked" : "Unblocked"));
 }
 

@@ -80,7 +80,7 @@ void CloudServerHandler::OtherDeviceHoldsLock() {
         // Data that never became this account's has no copy on the other device, so it stays.
         const bool holdsThisAccount = ProfileHandler::StoredUserId() == UserId();
         SignOut({}, false);
-        if (holdsThisAccount) profiles->StartRoutine(profiles->ForcedLogout());
+        profiles->StartRoutine(profiles->ForcedLogout(holdsThisAccount));
         return;
     }
     fetching_.Stop();

@@ -8,7 +8,9 @@ const QList<int> kStarterEmoticons{0, 1, 2, 3};
 
 EmoticonsHandler::EmoticonsHandler()
     : MultiChoiceHandler(EmoticonInfoScriptable("Emoticons", "emoticons")) {
-    selected = kStarterEmoticons;
+    // As a load of an empty section gives, so that a new player's section saves the same after a
+    // restart.
+    selected = unlocked = kStarterEmoticons;
 }
 
 bool EmoticonsHandler::SetPurchasedData(const Json& data, int serializationVersion) {

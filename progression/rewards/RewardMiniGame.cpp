@@ -4,7 +4,6 @@
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/popups/PopupUI.h"
 #include "foundation/text/StringFormatMethods.h"
-#include "profile/ProfileHandler.h"
 #include "progression/daily/DailyTaskController.h"
 
 namespace orvane {
@@ -44,8 +43,6 @@ void RewardMiniGame::Pay(const OnEnd& onEnd, Global::CurrencyType rewardType) {
     const int amount = GetAmount(rewardType);
     Global::CreditCurrency(rewardType, amount);
     DailyTaskController::Instance->FreeCurrencyEarned(amount, rewardType);
-    // The wallet alone would store what the player has paid without what it bought.
-    ProfileHandler::Instance->SaveProfile();
     ReportAfterNotice("You have received " + StringFormatMethods::CommaFormatted(amount) + " " +
                           Global::GetName(rewardType) + ".",
                       onEnd, ResultCode::VideoFinished);

@@ -5,6 +5,7 @@
 #include "foundation/prefs/AppPrefs.h"
 #include "platform/device/Settings.h"
 #include "tests/fixtures/GameTest.h"
+#include "tools/device/PrefsFileWriter.h"
 
 namespace orvane::test {
 namespace {
@@ -21,7 +22,7 @@ struct Prefs : testing::Test {
     /// The preference file and the settings file after a save of that many coins.
     std::pair<std::string, std::string> Save(int coins) {
         AppPrefs::SetInt("Coins", coins);
-        EXPECT_TRUE(AppPrefs::Flush());
+        EXPECT_TRUE(PrefsFileWriter::Flush());
         return {ReadFile(file), ReadFile(settings)};
     }
 
@@ -46,7 +47,7 @@ TEST_F(Prefs, AnyTextAndEveryTypeSurvivesASave) {
     AppPrefs::SetBool("bool", true);
     AppPrefs::SetFloat("float", 0.1F);
     AppPrefs::SetString("digits", "42");
-    AppPrefs::Flush();
+    PrefsFileWriter::Flush();
 
     StartAnew();
     for (const QString& text : texts) ASSERT_EQ(AppPrefs::GetString(text, "absent"), text);
@@ -61,7 +62,7 @@ TEST_F(Prefs, ARemovalAloneWritesNothing) {
     Save(5);
     StartAnew();
     AppPrefs::DeleteAll();
-    AppPrefs::Flush();
+    PrefsFileWriter::Flush();
     EXPECT_EQ(CoinsAtNextStart(), 5);
 }
 
@@ -109,7 +110,7 @@ TEST_F(Prefs, ADiskThatFillsUpAtAnyByteKeepsTheOldSave) {
         const rlimit limit{room, unlimited.rlim_max};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         AppPrefs::SetInt("Coins", 6);
-        saved = AppPrefs::Flush();
+        saved = PrefsFileWriter::Flush();
         ::setrlimit(RLIMIT_FSIZE, &unlimited);
         Settings::Save();  // As the next pause would.
         ASSERT_EQ(CoinsAtNextStart(), saved ? 6 : 5) << room;

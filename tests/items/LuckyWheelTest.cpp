@@ -61,7 +61,8 @@ TEST_F(LuckyWheel, StopsOnThePrizeThatItPays) {
         EXPECT_EQ(SegmentUnderPin(), segment);
         EXPECT_FALSE(CanTap("PaidSpin"));
         WaitForScreen("RewardPopupUI");
-        EXPECT_EQ(WheelWinnings(*this), "");
+        // Paid together with its price as the wheel stops; closing pays nothing more.
+        EXPECT_EQ(WheelWinnings(*this), kWheelPrizes[segment]);
         Press("Close");
         EXPECT_EQ(WheelWinnings(*this), kWheelPrizes[segment]);
         EXPECT_EQ(EventsFrom(*this, "SpinWheelRewarded_").back(),

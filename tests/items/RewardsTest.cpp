@@ -1,4 +1,5 @@
 #include "progression/cosmetics/EmoticonsHandler.h"
+#include "progression/items/InventoryHandler.h"
 #include "progression/rewards/RewardMiniGame.h"
 #include "progression/rewards/ui/ChallengeRewardPopup.h"
 #include "progression/rewards/ui/RewardPopupUI.h"
@@ -39,9 +40,10 @@ TEST_F(Rewards, ASecondRewardOnTheOpenPopupLosesNeither) {
     SetWallet(0, 0);
     int coinsAtTheEnd = 0;
     RewardPopupUI::ShowUI()->SetCurrencyReward(Global::CurrencyType::Coins, 1200);
-    RewardPopupUI::ShowUI()->SetLevelUpReward(7)->SetOnDestroyCallback(
-        [&] { coinsAtTheEnd = Global::Coins; });
-    WaitForText("Hurray! You've leveled up - 7.");
+    RewardPopupUI::ShowUI()
+        ->SetInventoryReward(InventoryHandler::Instance->GetItem('L'))
+        ->SetOnDestroyCallback([&] { coinsAtTheEnd = Global::Coins; });
+    Advance(0.5);
     Press("Close");
     EXPECT_EQ(coinsAtTheEnd, 1200);
     EXPECT_EQ(Held(*this, 'L'), 1);

@@ -62,6 +62,7 @@ TEST_F(Scratching, NothingIsSpentUntilThePrizeIsTouched) {
 
 TEST_F(Scratching, FoilComesOffUnderThePointerAndCloseFinishesTheCard) {
     OpenScratchCard(*this, "G");
+    const Json before = Belongings(*this);
     const QPointF rubbed(380, -380), spared(380, 380);
     const QColor foil = Pixel(spared);
     EXPECT_GT(Pixel(rubbed).lightness(), 120);
@@ -73,13 +74,13 @@ TEST_F(Scratching, FoilComesOffUnderThePointerAndCloseFinishesTheCard) {
     EXPECT_EQ(Held(*this, 'G'), 0);
     EXPECT_EQ(Cash(), 0);
     EXPECT_FALSE(CanTap("Ok"));
-    const Json unfinished = Belongings(*this);
+    // The card, its price and its prize go together, so that a kill cannot part them.
+    const Json paid = Belongings(*this);
+    EXPECT_NE(paid, before);
     Press("Close");
-    const Json finished = Belongings(*this);
-    EXPECT_NE(finished, unfinished);
     Press("Ok");
     EXPECT_FALSE(HasScreen("ScratchCardUnlockUI"));
-    EXPECT_EQ(Belongings(*this), finished);
+    EXPECT_EQ(Belongings(*this), paid);
 }
 
 TEST_F(Scratching, PaysTheAmountThatItShowsOnce) {
@@ -125,21 +126,24 @@ TEST_F(Scratching, OnlyTheFoilOverAWidePrizeCountsAsTouchingIt) {
     }
 }
 
-TEST(ScratchCardRestart, AStartedCardPaysEvenWhenTheAppCloses) {
+TEST(ScratchCardRestart, AStartedCardPaysEvenWhenTheAppIsKilled) {
     Device device;
     device.ReachMenu();
     Hold(device, {"L1"});
     device.SetWallet(0, 150);
     device.Press("Options");
     OpenScratchCard(device, "L");
+    const Json before = Belongings(device);
     device.Tap("Coating");
-    const Json unfinished = Belongings(device);
+    const Json started = Belongings(device);
 
+    device.Kill();
     device.Restart();
     device.ReachMenu();
     EXPECT_EQ(Held(device, 'L'), 0);
     EXPECT_EQ(device.Coins(), 0);
-    EXPECT_NE(Belongings(device), unfinished);
+    EXPECT_EQ(Belongings(device), started);
+    EXPECT_NE(started, before);
 }
 
 }  // namespace

@@ -58,14 +58,15 @@ TEST_F(Results, ALevelIsGainedOnceWhenItsTargetIsPassed) {
     EXPECT_THAT(Look().texts, AllOf(Contains("Lv. 3"), Contains("XP. 178 of 3,000")));
 }
 
-TEST_F(Results, LeavingTheAppDuringTheAnimationPaysEachLevelOnce) {
+TEST_F(Results, EachLevelIsPaidAtOnceAndOnlyOnceWhateverTheAnimationDoes) {
     int cards = 0;
     for (const double seconds : {0.2, 1.5}) {
         Profile().level = 1;
         Profile().exp = 0;
         Finish(false, 3100, seconds);
-        Do({{"do", "pause"}});
         cards += 2;
+        EXPECT_EQ(InventoryHandler::Instance->GetItemCount('L'), cards);
+        Do({{"do", "pause"}});
         EXPECT_EQ(InventoryHandler::Instance->GetItemCount('L'), cards);
         Do({{"do", "resume"}});
         CollectRewards(*this);

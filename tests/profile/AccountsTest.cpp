@@ -2,6 +2,7 @@
 
 #include "tests/support/AccountSteps.h"
 #include "tests/support/Device.h"
+#include "tests/support/Match.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/WireClient.h"
 
@@ -86,12 +87,66 @@ TEST_F(CloudAccounts, ASecondDeviceTakesTheAccountAndItsProgressOver) {
     EXPECT_EQ(CloudCash(), 8888);
 }
 
+TEST_F(CloudAccounts, ADeviceThatEarnedNothingTakesTheOthersWinWithoutAsking) {
+    Register(phone, "Ann");
+    phone.Quit();
+    Device tablet({.server = server.Url(), .seed = 2});
+    tablet.ReachMenu();
+    TakeOver(tablet, "Ann");
+    StartMatch(tablet);
+    WinMatch(tablet);
+    LeaveResults(tablet);
+    const int won = tablet.Cash();
+    ASSERT_GT(won, 1000);
+    tablet.Quit();
+
+    phone.Restart();
+    phone.WaitForText("DIFFERENT DEVICE LINKED!");
+    phone.Press("Yes");
+    phone.WaitUntil([&] { return phone.Cash() == won || phone.Shows("WHICH PROGRESS?"); });
+    phone.Advance(3);
+    EXPECT_FALSE(phone.Shows("WHICH PROGRESS?"));
+    EXPECT_EQ(phone.Cash(), won);
+    phone.Quit();
+    EXPECT_EQ(CloudCash(), won);
+}
+
+TEST_F(CloudAccounts, AWinIsInTheCloudOnceItsResultsAreUp) {
+    RegisterAnnWith(5000);
+    StartMatch(phone);
+    WinMatch(phone);
+    const int won = phone.Cash();
+    ASSERT_GT(won, 5000);
+    phone.Kill();
+    EXPECT_EQ(CloudCash(), won);
+}
+
+TEST_F(CloudAccounts, ATakeoverWhileTheDataHereIsAnotherAccountsIsAnnounced) {
+    Device tablet({.server = server.Url(), .seed = 2});
+    tablet.ReachMenu();
+    Register(tablet, "Ann");
+    tablet.Quit();
+    // As an earlier account leaves it whose session ended by itself.
+    phone.SetWallet(4321, 100);
+    phone.Prepare(Json::object(), {{"UserId", "an earlier account"}});
+
+    SubmitLogin(phone, "Ann");
+    phone.WaitForText("DIFFERENT DEVICE LINKED!");
+    phone.Press("Yes");
+    phone.WaitForText("ANOTHER ACCOUNT");
+    phone.Advance(3);
+    PlayElsewhere(9000);
+    phone.WaitForText("LOGGED OUT!");
+    EXPECT_FALSE(phone.Shows("ANOTHER ACCOUNT"));
+    EXPECT_EQ(phone.Cash(), 4321);
+}
+
 TEST_F(CloudAccounts, WhatWasEarnedOfflineIsKeptAndSentAfterARestart) {
     RegisterAnnWith(5000);
     server.Kill();
     phone.Restart();
     phone.ReachMenu();
-    // As after any credit, the file lags behind until the app is closed.
+    // A file that lags behind the wallet, as a version that saved only at scene changes left it.
     phone.Prepare({{"GCR", {{"M", 6000}}}}, {{"Cash", 5000}});
     phone.Press("Profile");
     phone.Press("Signout");

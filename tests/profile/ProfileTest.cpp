@@ -1,10 +1,21 @@
 #include "foundation/backend/ServerHandler.h"
 #include "foundation/prefs/AppPrefs.h"
+#include "foundation/wallet/StatsHandler.h"
 #include "profile/ProfileHandler.h"
+#include "profile/SavedSections.h"
 #include "profile/accounts/NameFilter.h"
 #include "profile/avatars/AvatarFrameHandler.h"
 #include "profile/avatars/ProfileAvatarHandler.h"
 #include "profile/avatars/ui/ProfileDisplayUI.h"
+#include "profile/leaderboards/CloudLeaderboardHandler.h"
+#include "progression/cosmetics/ChatMessageHandler.h"
+#include "progression/cosmetics/DeckBackHandler.h"
+#include "progression/cosmetics/EmoticonsHandler.h"
+#include "progression/cosmetics/ThemesHandler.h"
+#include "progression/daily/DailyTaskController.h"
+#include "progression/events/EventsHandler.h"
+#include "progression/items/InventoryHandler.h"
+#include "progression/map/MapHandler.h"
 #include "tests/fixtures/GameTest.h"
 #include "tests/support/Device.h"
 #include "tests/support/Match.h"
@@ -92,6 +103,55 @@ TEST_F(ProfileData, OnlyChangedSectionsAreDue) {
     EXPECT_EQ(profiles->GetModifiedData(true), Json::object());
     ++Global::Coins;
     EXPECT_EQ(profiles->GetModifiedData(false), Json({{"GCR", Save()["GCR"]}}));
+}
+
+/// Everything that a player can own or count, a little of each.
+void MakeRich() {
+    using enum Global::CurrencyType;
+    const auto mode = GameRulesManager::GameMode::Default;
+    ProfileHandler::Instance->Profile.exp = 700;
+    ProfileAvatarHandler::Instance->AvatarPurchased(
+        ProfileAvatarHandler::Instance->GetAvatars(false, Cash).at(1));
+    ProfileAvatarHandler::Instance->AvatarPurchased(
+        ProfileAvatarHandler::Instance->GetAvatars(true, None).at(0));
+    ChatMessageHandler::Instance->PurchaseChatMessage(12);
+    EmoticonsHandler::Instance->PurchaseEmoticon(7);
+    EmoticonsHandler::Instance->AddSelectedEmoticon(7);
+    InventoryHandler::Instance->PurchaseItem(InventoryHandler::C_LegendaryScratch, 2);
+    DeckBackHandler::Instance->PurchaseDeckBack(3);
+    DeckBackHandler::Instance->Select(3);
+    CloudLeaderboardHandler::Instance->AddWin(0, 2);
+    StatsHandler::Instance->AddGamePlayed(true, mode);
+    StatsHandler::Instance->AddGameWon(false, mode);
+    StatsHandler::Instance->AddEventPlayed(3);
+    EventsHandler::Instance->UnlockChallenge(2);
+    EventsHandler::Instance->JoinChallengeInfo(EventsHandler::Instance->GetChallengeInfo(1));
+    DailyTaskController::Instance->GamePlayed(true, mode, false, false);
+    ThemesHandler::Instance->PurchaseTheme(2);
+    AvatarFrameHandler::Instance->PurchaseFrame(51);
+    AvatarFrameHandler::Instance->Select(51);
+    MapLocation& first = MapHandler::Instance->GetMapCountries().at(0).Locations.at(0);
+    first.AddWin();
+    Global::Cash = 1534;
+}
+
+/// What comes back from a save must save as the very same text, or a device that merely restarts
+/// seems to hold progress that it never made.
+TEST_F(ProfileData, EverySectionComesBackByteForByte) {
+    for (const bool rich : {false, true}) {
+        if (rich) MakeRich();
+        for (const SavedSection& section : SavedSections()) {
+            const std::string saved = json::Dump(section.get()).toStdString();
+            ASSERT_TRUE(section.set(json::Parse(QString::fromStdString(saved)).value(),
+                                    kSerializationVersion))
+                << section.cloudKey;
+            EXPECT_EQ(json::Dump(section.get()).toStdString(), saved)
+                << section.cloudKey << (rich ? " of a rich profile" : " of a new profile");
+        }
+        const Json document = Save();
+        ProfileHandler::Instance->ApplyDocument(document);
+        EXPECT_EQ(Save().dump(), document.dump());
+    }
 }
 
 TEST(ProfileSaving, AnUnreadableSectionCostsOnlyItself) {

@@ -2,6 +2,9 @@
 
 #include <csignal>
 
+#include "foundation/prefs/AppPrefs.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/Settings.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
 
@@ -32,11 +35,18 @@ TEST_P(RealWindow, DrawsTheLoaderReachesTheMenuAndSavesWhenToldToEnd) {
     ASSERT_TRUE(logs("Scene loader")) << log;
     ASSERT_TRUE(logs("Scene menu")) << log;
     ASSERT_TRUE(logs("rendered")) << log;
+    // Whatever was saved before goes, so that only the save at the end can bring progress back.
+    std::filesystem::remove(home / "data/AppPrefs.bin");
     game.Signal(SIGTERM);
     log += game.ReadAll();
     EXPECT_EQ(game.Wait(), 0) << log;
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("qrc:")));
-    EXPECT_TRUE(std::filesystem::exists(home / "data/settings.json"));
+
+    // Read as the next start would.
+    const DataFolder data(QString::fromStdString(home / "data"));
+    Settings::Load();
+    EXPECT_THAT(AppPrefs::GetString("Profile").toStdString(), testing::HasSubstr(R"("N":"Guest)"));
+    EXPECT_EQ(AppPrefs::GetInt("Cash", -1), 1000);
     display.Signal(SIGTERM);
     display.Wait();
 }

@@ -1,6 +1,5 @@
 #include "tools/device/GameState.h"
 
-#include "foundation/prefs/AppPrefs.h"
 #include "match/cards/CardDeck.h"
 #include "match/flow/GameController.h"
 #include "match/rules/Arrangement.h"
@@ -8,6 +7,7 @@
 #include "match/ui/GameChatEmoticonsHandler.h"
 #include "profile/ProfileHandler.h"
 #include "progression/cosmetics/ui/EmoticonDisplayUI.h"
+#include "tools/device/PrefsFileWriter.h"
 
 namespace orvane {
 namespace {
@@ -69,7 +69,7 @@ void PrepareSave(const Json& sections, const Json& prefs) {
             AppPrefs::SetString(key, json::AsText(value).value_or(""));
         }
     }
-    AppPrefs::Flush();
+    PrefsFileWriter::Flush();
 }
 
 }  // namespace orvane

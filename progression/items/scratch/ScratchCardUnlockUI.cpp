@@ -75,8 +75,10 @@ void ScratchCardUnlockUI::RewardRevealPercentage(double percentage) {
     if (collected_) return;
     if (!rewardRevealed) {
         rewardRevealed = true;
+        // The card, its price and its prize go in one save, whenever the scratching stops.
         InventoryHandler::Instance->ConsumeItem(item->id);
         if (item->unlockCost != 0) Global::DebitCurrency(item->unlockCurrency, item->unlockCost);
+        GrantPrize(*prize_);
     }
     if (percentage <= kUncoveredPercentage) return;
     scratch->Dissolve();
@@ -91,7 +93,6 @@ void ScratchCardUnlockUI::FinishStartedCard() {
 void ScratchCardUnlockUI::CollectReward() {
     collected_ = true;
     SoundController::PlaySound("ItemDrop");
-    GrantPrize(*prize_);
     LogRareScratchPrize(*prize_);
 }
 

@@ -18,8 +18,13 @@ RewardPopupUI* RewardPopupUI::SetOnDestroyCallback(Action callback) {
 }
 
 RewardPopupUI* RewardPopupUI::SetPrize(const Prize& prize) {
-    CollectReward();
+    ShowPaidPrize(prize);
     owed_ = prize;
+    return this;
+}
+
+RewardPopupUI* RewardPopupUI::ShowPaidPrize(const Prize& prize) {
+    CollectReward();
     prizeView->Show(prize);
     return this;
 }
@@ -39,8 +44,7 @@ RewardPopupUI* RewardPopupUI::SetGameWinnerReward() {
 RewardPopupUI* RewardPopupUI::SetLevelUpReward(int level) {
     SetDescription("Hurray! You've leveled up - <color=#E2CF71>" + QString::number(level) +
                    "</color>.\nHere's your reward -");
-    return SetInventoryReward(
-        InventoryHandler::Instance->GetItem(InventoryHandler::C_LegendaryScratch));
+    return ShowPaidPrize(InventoryHandler::Instance->GetItem(InventoryHandler::C_LegendaryScratch));
 }
 
 void RewardPopupUI::CollectReward() {

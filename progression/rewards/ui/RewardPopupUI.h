@@ -23,9 +23,12 @@ public:
     RewardPopupUI* SetOnDestroyCallback(Action callback);
 
     RewardPopupUI* SetPrize(const Prize& prize);
+    /// Shows a prize that was granted already.
+    RewardPopupUI* ShowPaidPrize(const Prize& prize);
     RewardPopupUI* SetInventoryReward(const ItemInfo* item);
     RewardPopupUI* SetCurrencyReward(Global::CurrencyType currency, int amount);
     RewardPopupUI* SetGameWinnerReward();
+    /// Shows the card that the results paid for the level.
     RewardPopupUI* SetLevelUpReward(int level);
 
     void CollectReward();

@@ -61,16 +61,15 @@ void SpinWheelUI::OnButtonPressed(const QString& name) {
         GiveReward();
         Close();
     } else if (name == "Spin") {
-        AppPrefs::SetInt(kWheelFreeSpinKey, 0);
         freeSpin->interactable = false;
-        Spin();
+        Spin(true);
     } else if (name == "PaidSpin") {
-        if (!Global::DebitCurrency(Global::CurrencyType::Coins, price)) {
+        if (!Global::CanDebitCurrency(Global::CurrencyType::Coins, price)) {
             ShowNotEnough(Global::CurrencyType::Coins, "spin the wheel");
             return;
         }
         paidSpin->interactable = false;
-        Spin();
+        Spin(false);
     }
 }
 
@@ -78,7 +77,7 @@ void SpinWheelUI::Awake() {
     QVariantList looks;
     for (const WheelSegment& segment : kWheelSegments) looks.append(LookOfSegment(segment));
     segments = looks;
-    Loop::OnLeaving.Subscribe(this, &SpinWheelUI::PayBeforeLeaving);
+    Loop::OnLeaving.Subscribe(this, &SpinWheelUI::GiveReward);
 }
 
 void SpinWheelUI::Start() {
@@ -90,12 +89,11 @@ void SpinWheelUI::Update() {
     if (!spinned) geometry::SetAngle(wheel, kWheelIdleDegreesPerSecond * Time::Now());
 }
 
-void SpinWheelUI::OnDestroy() {
-    // The scene or the whole stack is going, and a pop-up might go with it.
-    if (spinning) GrantPrize(PrizeOfSegment(kWheelSegments[itemNumber]));
-}
+// The scene or the whole stack is going, and a pop-up might go with it.
+void SpinWheelUI::OnDestroy() { PaySpin(); }
 
-void SpinWheelUI::Spin() {
+void SpinWheelUI::Spin(bool isFree) {
+    isFreeSpin_ = isFree;
     spinned = true;
     spinning = true;
     landedOn = -1;
@@ -138,15 +136,28 @@ void SpinWheelUI::StopOnPrize() {
     landedOn = itemNumber;
 }
 
-/// Ends the spin, if there is one, and hands its prize to the reward pop-up.
-void SpinWheelUI::GiveReward() {
+/// Takes the spin's price and pays its prize in one step, which one save holds: a spin that a kill
+/// cuts short costs nothing and wins nothing.
+void SpinWheelUI::PaySpin() {
     if (!spinning) return;
     spinning = false;
+    if (isFreeSpin_) {
+        AppPrefs::SetInt(kWheelFreeSpinKey, 0);
+    } else {
+        Global::DebitCurrency(Global::CurrencyType::Coins, price);
+    }
+    GrantPrize(PrizeOfSegment(kWheelSegments[itemNumber]));
+}
+
+/// Ends the spin, if there is one, pays it, and shows its prize.
+void SpinWheelUI::GiveReward() {
+    if (!spinning) return;
+    PaySpin();
     spin_.Stop();
     StopOnPrize();
     const WheelSegment& segment = kWheelSegments[itemNumber];
     if (RewardPopupUI* shown = RewardPopupUI::ShowUI())
-        shown->SetPrize(PrizeOfSegment(segment))->SetDescription(segment.description);
+        shown->ShowPaidPrize(PrizeOfSegment(segment))->SetDescription(segment.description);
     AnalyticsController::LogEvent("SpinWheelRewarded_" + QString::number(itemNumber));
     OfferSpin(false);
 }
@@ -155,12 +166,6 @@ void SpinWheelUI::OfferSpin(bool isFree) {
     freeSpin->SetActive(isFree);
     paidSpin->SetActive(!isFree);
     paidSpin->interactable = true;
-}
-
-void SpinWheelUI::PayBeforeLeaving() {
-    if (!spinning) return;
-    GiveReward();
-    RewardPopupUI::Instance->CollectReward();
 }
 
 }  // namespace orvane

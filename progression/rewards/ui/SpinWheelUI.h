@@ -8,7 +8,7 @@
 namespace orvane {
 
 /// The lucky wheel. A spin draws its prize first and then turns the wheel to it. However the spin
-/// is cut short, it pays that prize once.
+/// is cut short, it is paid for and pays that prize once, both together.
 class SpinWheelUI : public STACKED_UI(SpinWheelUI) {
     Q_OBJECT
     QML_ELEMENT
@@ -40,19 +40,20 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Spin();
+    void Spin(bool isFree);
+    void PaySpin();
     void SetItemNumber();
     Routine SpinTheWheel(double time, double maxAngle);
     double TurnTowards(double maxAngle, double startAngle) const;
     void StopOnPrize();
     void GiveReward();
     void OfferSpin(bool isFree);
-    void PayBeforeLeaving();
 
     /// The turned fraction of a spin for its elapsed fraction.
     const QEasingCurve curve{QEasingCurve::OutQuart};
     int itemNumber = 0;
     bool spinned = false;
+    bool isFreeSpin_ = false;
     double finalAngle_ = 0;
     RoutineHandle spin_;
 };

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <random>
+
+#include "tests/support/AccountSteps.h"
+#include "tests/support/Device.h"
+#include "tests/support/Match.h"
+#include "tests/support/ServerProcess.h"
+
+namespace orvane::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// ORVANE_KILL_SEED replays a failure; ORVANE_KILL_ROUNDS kills more often.
+int KillSetting(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}
+
+/// Something a player does that changes what is saved, up to the moment that a kill may follow.
+struct Deed {
+    std::string name;
+    /// Where the deed leaves its traces in the cloud document.
+    std::vector<std::string> sections;
+    /// The kill comes at most this long after the deed.
+    double seconds;
+    std::function<void(Device&, ServerProcess&)> perform;
+};
+
+void PrintTo(const Deed& deed, std::ostream* out) { *out << deed.name; }
+
+/// The moment that results are up; a kill before then loses the match in play, and only that.
+void Win(Device& phone, ServerProcess&) {
+    CloseAllScreens(phone);
+    StartMatch(phone);
+    WinMatch(phone);
+}
+
+void BuyAnItem(Device& phone, ServerProcess&) {
+    phone.Press("Options");
+    phone.Press("More", 0);
+    phone.Press("Item:S");
+    phone.Tap("Purchase");
+}
+
+void SpinTheWheel(Device& phone, ServerProcess&) {
+    phone.Press("Options");
+    phone.Press("SpinWheel");
+    phone.Tap("PaidSpin");
+}
+
+void CollectTheDailyBonus(Device& phone, ServerProcess& server) {
+    server.MoveDate(24h);
+    phone.Restart();
+    phone.ReachMenu();
+    phone.WaitForScreen("DailyBonusUI");
+    phone.Tap("Collect");
+}
+
+class KilledAfter : public testing::TestWithParam<Deed> {
+protected:
+    /// Everything the deed may change, as the player could see it.
+    Json Shown() {
+        const Json save = phone.Save();
+        Json shown;
+        for (const std::string& section : GetParam().sections) shown[section] = save[section];
+        return shown;
+    }
+
+    ServerProcess server;
+    Device phone{{.server = server.Url()}};
+};
+
+TEST_P(KilledAfter, LeavesWhatWasShown) {
+    const int seed = KillSetting("ORVANE_KILL_SEED", 18);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> frames(0, static_cast<int>(GetParam().seconds * 60));
+    phone.ReachMenu();
+    phone.SetWallet(10'000'000, 1'000'000);
+    CloseAllScreens(phone);
+
+    for (int round = 0; round < KillSetting("ORVANE_KILL_ROUNDS", 50); ++round) {
+        const int frame = frames(random);
+        SCOPED_TRACE(::testing::Message() << "round " << round << " of seed " << seed << ", killed "
+                                          << frame << " frames after the deed");
+        GetParam().perform(phone, server);
+        phone.Advance(frame / 60.0);
+        const Json shown = Shown();
+        phone.Kill();
+        phone.Restart();
+        phone.ReachMenu();
+        ASSERT_EQ(Shown(), shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deeds, KilledAfter,
+    testing::Values(Deed{"Win", {"PRF", "GCR", "STS", "INV"}, 8, Win},
+                    Deed{"Purchase", {"GCR", "INV"}, 1, BuyAnItem},
+                    Deed{"Spin", {"GCR", "INV"}, 9, SpinTheWheel},
+                    Deed{"DailyBonus", {"GCR", "INV"}, 1, CollectTheDailyBonus}),
+    [](const testing::TestParamInfo<Deed>& deed) { return deed.param.name; });
+
+/// A disk that has no room left, for the device alone: it can no longer write any file.
+class FullDisk : public testing::Test {
+protected:
+    void Fill(bool isFull) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        if (isFull) limit.rlim_cur = 0;
+        ASSERT_EQ(::prlimit(phone.Running().Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    }
+    void WinWithTheNotice() {
+        CloseAllScreens(phone);
+        StartMatch(phone);
+        WinMatch(phone);
+        phone.WaitForText("PROGRESS NOT SAVED!");
+        phone.Press("Yes");
+    }
+
+    // So that a write past the limit fails, as on a full disk, instead of ending the process.
+    const bool ignoresLimitSignal_ = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    ServerProcess server;
+    Device phone{{.server = server.Url()}};
+};
+
+TEST_F(FullDisk, TellsThePlayerOnceKeepsTheLastSaveAndSavesOnceThereIsRoom) {
+    phone.ReachMenu();
+    const int saved = phone.Cash();
+    Fill(true);
+    WinWithTheNotice();
+    LeaveResults(phone);
+    const int won = phone.Cash();
+    EXPECT_GT(won, saved);
+    phone.Advance(6);
+    EXPECT_FALSE(phone.Shows("PROGRESS NOT SAVED!")) << "told only once";
+    StartMatch(phone);
+    EXPECT_THAT(phone.Look().scene, testing::StartsWith("game")) << "play goes on";
+    phone.Kill();
+    phone.Restart();
+    phone.ReachMenu();
+    EXPECT_EQ(phone.Cash(), saved);
+
+    Fill(true);
+    WinWithTheNotice();
+    const int shown = phone.Cash();
+    Fill(false);
+    phone.Advance(6);
+    phone.Kill();
+    phone.Restart();
+    phone.ReachMenu();
+    EXPECT_EQ(phone.Cash(), shown);
+}
+
+}  // namespace
+}  // namespace orvane::test

@@ -14,17 +14,22 @@ Item {
     property string emptyText
     property string emptyEmoji: "🃏"
     readonly property real cellWidth: (width - grid.spacing * (columns - 1)) / columns
+    // For a list that keeps only the rows in view: where they begin, and the height of them all.
+    property real rowsFrom
+    property real rowsHeight: -1
 
     Flickable {
         id: view
 
         anchors.fill: parent
-        contentHeight: grid.height
+        contentHeight: root.rowsHeight < 0 ? grid.height : root.rowsHeight
         flickableDirection: Flickable.VerticalFlick
         interactive: contentHeight > height
         clip: true
+        // A list that grew shorter would otherwise stay scrolled past its end.
+        onContentHeightChanged: contentY = Math.min(contentY, Math.max(0, contentHeight - height))
 
-        Grid { id: grid; columns: 1; spacing: Theme.gap }
+        Grid { id: grid; y: root.rowsFrom; columns: 1; spacing: Theme.gap }
     }
 
     Rectangle {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tests/support/WireClient.h"
+
+namespace orvane::test {
+
+using Wire = wire::Json;
+
+/// A hand-made client of the chat service, which says what a test tells it to. Its id is the
+/// hash of its secret, as a device's is.
+class Peer {
+public:
+    Peer(const std::string& url, const std::string& secret);
+
+    const std::string& Id() const { return id_; }
+    /// Who is there.
+    Wire Join(const Wire& channel);
+    void Publish(const Wire& message);
+    void Tell(const Wire& user, const Wire& message);
+    /// The data of the latest such envelope from somebody else; null when none came.
+    Wire Heard(const std::string& type, const std::string& kind);
+
+private:
+    wire::Socket socket_;
+    std::string id_;
+    Wire room_, heard_;
+};
+
+Wire Envelope(const std::string& type, const std::string& kind, const Wire& data);
+
+}  // namespace orvane::test

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <fstream>
 
 namespace orvane::test {
 
-Peer::Peer(const std::string& url, const std::string& secret) : socket_(url) {
-    const QByteArray hash =
-        QCryptographicHash::hash(QByteArray::fromStdString(secret), QCryptographicHash::Sha256);
-    id_ = hash.toHex().left(32).toStdString();
+Peer::Peer(const std::string& url, const std::string& secret)
+    : socket_(url), id_(ChatIdOf(secret)) {
     const Wire answer =
         socket_.Call("chat.connect", {{"appId", "5d0c7a1e-93b4-4f28-8a6e-c21f07b9e4d3"},
                                       {"appVersion", "1.0.5"},
@@ -42,6 +41,22 @@ Wire Peer::Heard(const std::string& type, const std::string& kind) {
 
 Wire Envelope(const std::string& type, const std::string& kind, const Wire& data) {
     return {{"T", type}, {"W", kind}, {"D", data}};
+}
+
+}  // namespace orvane::test
+
+namespace orvane::test {
+
+std::string ChatIdOf(const std::string& secret) {
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(secret), QCryptographicHash::Sha256);
+    return hash.toHex().left(32).toStdString();
+}
+
+std::string ChatIdOf(const Device& guest) {
+    std::string secret;
+    std::ifstream(guest.DataDir().Path() / "device-secret") >> secret;
+    return ChatIdOf(secret);
 }
 
 }  // namespace orvane::test

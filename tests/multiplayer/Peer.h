@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/Device.h"
 #include "tests/support/WireClient.h"
 
 namespace orvane::test {
@@ -27,5 +28,10 @@ private:
 };
 
 Wire Envelope(const std::string& type, const std::string& kind, const Wire& data);
+
+/// The chat id that a device or a hand-made client proves with this secret.
+std::string ChatIdOf(const std::string& secret);
+/// The id under which others reach a player who has no account.
+std::string ChatIdOf(const Device& guest);
 
 }  // namespace orvane::test

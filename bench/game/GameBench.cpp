@@ -37,10 +37,7 @@ public:
 
     std::istringstream NextLine() { return std::istringstream(process_.ReadLine().value()); }
 
-    double Megabytes() const {
-        const std::string status = ReadFile("/proc/" + std::to_string(process_.Id()) + "/status");
-        return std::stod(status.substr(status.find("VmRSS:") + 6)) / 1024;
-    }
+    double Megabytes() const { return process_.ResidentMegabytes(); }
 
     double startSeconds = 0;
 

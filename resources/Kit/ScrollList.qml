@@ -37,7 +37,7 @@ Item {
         x: root.width + 16
         y: Math.max(0, Math.min(view.visibleArea.yPosition * root.height, root.height - height))
         width: 8
-        height: view.visibleArea.heightRatio * root.height
+        height: Math.max(48, view.visibleArea.heightRatio * root.height)
         radius: 4
         color: Theme.line
     }

@@ -11,12 +11,6 @@
 namespace orvane::test {
 namespace {
 
-double Megabytes(Device& device) {
-    const std::string status =
-        ReadFile("/proc/" + std::to_string(device.Running().Id()) + "/status");
-    return std::stod(status.substr(status.find("VmRSS:") + 6)) / 1024;
-}
-
 long CountOf(const std::vector<std::string>& all, const std::string& one) {
     return std::ranges::count(all, one);
 }
@@ -67,7 +61,7 @@ TEST_F(UnaskedMessages, AFloodOfStrangersNeitherFillsTheDeviceNorCrowdsOutAFrien
         fay_.Tell(annId_, Envelope("R", "Z", {{"M", "note " + std::to_string(i)}}));
     }
     ann_.Advance(1);
-    const double before = Megabytes(ann_);
+    const double before = ann_.Running().ResidentMegabytes();
 
     // Each stranger sends a profile, an invitation and five of the longest messages that the
     // service carries, well within what the server lets one socket send.
@@ -87,7 +81,7 @@ TEST_F(UnaskedMessages, AFloodOfStrangersNeitherFillsTheDeviceNorCrowdsOutAFrien
         if (i % 4 == 3) ann_.Advance(1.0 / 60);
     }
     ann_.Advance(2);
-    EXPECT_LT(Megabytes(ann_) - before, 30);
+    EXPECT_LT(ann_.Running().ResidentMegabytes() - before, 30);
 
     // Of the invitations, the newest is on show, and the one before it has been turned down.
     EXPECT_EQ(std::ranges::count(ann_.Look().screens, "FriendInvitationUI"), 1);

@@ -159,7 +159,11 @@ void LiveChatHandler::Keep(const QString& userId, const LiveMessageInfo& info) {
     MakeRoomFor(userId);
     QList<LiveMessageInfo>& history = Messages[userId];
     history.append(info);
-    if (history.size() > kKeptMessages) history.remove(0, history.size() - kKeptMessages);
+    qsizetype characters = 0;
+    for (const LiveMessageInfo& kept : history) characters += kept.message.size();
+    while (history.size() > kKeptMessages || characters > kKeptCharacters) {
+        characters -= history.takeFirst().message.size();
+    }
 }
 
 void LiveChatHandler::MakeRoomFor(const QString& userId) {

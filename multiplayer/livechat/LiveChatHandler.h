@@ -23,9 +23,11 @@ public:
     static inline Ref<LiveChatHandler> Instance;
 
     /// Bounds on what others can make the device keep: a message no longer than the chat window
-    /// lets one type, the newest messages of each conversation, and the people who are not
-    /// followed as friends, with their cards and conversations.
-    static constexpr qsizetype kLongestMessage = 8000, kKeptMessages = 50, kKeptStrangers = 16;
+    /// lets one type; the newest messages of each conversation, as many as the window lays out in
+    /// a frame or two; and the people who are not followed as friends, with their cards and
+    /// conversations.
+    static constexpr qsizetype kLongestMessage = 8000, kKeptMessages = 50,
+                               kKeptCharacters = 5 * kLongestMessage, kKeptStrangers = 16;
 
     FIELD(QQuickItem, panel)
     FIELD(orvane::RowTemplate, friendRef)
@@ -35,7 +37,7 @@ public:
     /// One card for each user whose details have arrived. Only a stranger's card is ever removed,
     /// to make room for another.
     QList<LiveChatCardUI*> OnlineFriends;
-    /// By user id, oldest first, the newest kKeptMessages of each.
+    /// By user id, oldest first, within kKeptMessages and kKeptCharacters each.
     QMap<QString, QList<LiveMessageInfo>> Messages;
     QStringList BlockedUsers;
 

@@ -63,7 +63,7 @@ TEST_F(UnaskedMessages, AFloodOfStrangersNeitherFillsTheDeviceNorCrowdsOutAFrien
     ann_.Advance(1);
     const double before = ann_.Running().ResidentMegabytes();
 
-    // Each stranger sends a profile, an invitation and five of the longest messages that the
+    // Each stranger sends a profile, an invitation and six of the longest messages that the
     // service carries, well within what the server lets one socket send.
     constexpr int kStrangers = 200;
     std::deque<Peer> strangers;
@@ -75,7 +75,7 @@ TEST_F(UnaskedMessages, AFloodOfStrangersNeitherFillsTheDeviceNorCrowdsOutAFrien
         invitation["N"] = name;
         stranger.Tell(annId_, Envelope("R", "D", ProfileNamed(name)));
         stranger.Tell(annId_, Envelope("Q", "I", invitation));
-        for (int m = 0; m < 5; ++m) {
+        for (int m = 0; m < 6; ++m) {
             stranger.Tell(annId_, Envelope("R", "Z", {{"M", std::string(60'000, 'a' + m)}}));
         }
         if (i % 4 == 3) ann_.Advance(1.0 / 60);
@@ -96,7 +96,8 @@ TEST_F(UnaskedMessages, AFloodOfStrangersNeitherFillsTheDeviceNorCrowdsOutAFrien
     EXPECT_THAT(cards, testing::Not(testing::Contains("Stranger 0")));
     ann_.Press("ChatWith:Stranger 199");
     const View chat = ann_.Look();
-    EXPECT_EQ(CountOf(chat.texts, std::string(8000, 'e')), 1) << "cut as the input cuts";
+    EXPECT_EQ(CountOf(chat.texts, std::string(8000, 'f')), 1) << "cut as the input cuts";
+    EXPECT_EQ(CountOf(chat.texts, std::string(8000, 'a')), 0) << "as much as lays out quickly";
     ann_.Press("Close");
 
     ann_.Press("Show");

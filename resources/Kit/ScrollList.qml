@@ -26,8 +26,6 @@ Item {
         flickableDirection: Flickable.VerticalFlick
         interactive: contentHeight > height
         clip: true
-        // A list that grew shorter would otherwise stay scrolled past its end.
-        onContentHeightChanged: contentY = Math.min(contentY, Math.max(0, contentHeight - height))
 
         Grid { id: grid; y: root.rowsFrom; columns: 1; spacing: Theme.gap }
     }

@@ -18,7 +18,7 @@ std::vector<int> RoomsShown(Driver& phone) {
 }
 
 TEST_F(PublicRooms, AThousandListedRoomsOpenCheaplyAndStayInOrderWhileScrolled) {
-    Gather(1, 600);
+    Gather(1, 60);
     Device& annie = Person(0);
     Store("rooms_lobby", CrowdedLobby(1000, std::chrono::sys_days(2030y / 6 / 12) + 10h));
     const double before = annie.Running().ResidentMegabytes();
@@ -50,6 +50,18 @@ TEST_F(PublicRooms, AThousandListedRoomsOpenCheaplyAndStayInOrderWhileScrolled) 
         }
     }
     EXPECT_EQ(RoomOf(annie), "room-" + std::to_string(shown[1]));
+
+    // Her room hands over to its own screen in time, though its card is far out of view.
+    wire::Json rooms = Listed();
+    const auto own = std::ranges::find(rooms, wire::Json(RoomOf(annie)),
+                                       [](const wire::Json& room) { return room.at("N"); });
+    const wire::Json moved = *own;
+    rooms.erase(own);
+    rooms.push_back(moved);
+    Store("rooms_lobby", {{"LBS", rooms}});
+    annie.Advance(1);
+    EXPECT_THAT(RoomsShown(annie), testing::Not(testing::Contains(shown[1])));
+    WaitForText(annie, "STARTING IN.. 14", 60);
 }
 
 }  // namespace

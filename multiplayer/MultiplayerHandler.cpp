@@ -91,12 +91,15 @@ void MultiplayerHandler::SendInviteResponseConfirmation(const QString& userId) {
 }
 
 void MultiplayerHandler::ShowInvitePopup(const Json& data) {
-    // An older invitation of the same host would expire, and give up the seat of the newer one.
+    // One pop-up shows the newest invitation. The older one is refused rather than left to expire,
+    // when it would give up the seat of a newer one from the same host.
     FriendInvitationUI* open = FriendInvitationUI::Instance;
-    const bool isRenewal = open && open->IsOpenFor(JsonReader(data).Text("I"));
-    if (FriendInvitationUI* shown = isRenewal ? open : FriendInvitationUI::ShowUI()) {
-        shown->SetData(data);
+    if (!open || !open->IsOpen()) {
+        if (FriendInvitationUI* shown = FriendInvitationUI::ShowUI()) shown->SetData(data);
+        return;
     }
+    if (!open->IsOpenFor(JsonReader(data).Text("I"))) RejectInvite(open->InviterId());
+    open->SetData(data);
 }
 
 void MultiplayerHandler::SendLiveMessage(const QString& player, const QString& text) {

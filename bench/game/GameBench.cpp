@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <sstream>
 
+#include "tests/support/AccountSteps.h"
+#include "tests/support/CrowdedLobby.h"
 #include "tests/support/Device.h"
 #include "tests/support/Match.h"
+#include "tests/support/ServerProcess.h"
 
 namespace orvane::test {
 namespace {
@@ -44,10 +47,7 @@ public:
 
     std::istringstream NextLine() { return std::istringstream(process_.ReadLine().value()); }
 
-    double Megabytes() const {
-        const std::string status = ReadFile("/proc/" + std::to_string(process_.Id()) + "/status");
-        return std::stod(status.substr(status.find("VmRSS:") + 6)) / 1024;
-    }
+    double Megabytes() const { return process_.ResidentMegabytes(); }
 
     double startSeconds = 0;
 
@@ -132,6 +132,59 @@ void MeasureWindows(const Renderer& renderer) {
     Report("memory at the table", game.Megabytes(), "MB", 2 * emptyMegabytes);
 }
 
+struct ListCost {
+    double megabytes = 0;
+    double slowestFrameMilliseconds = 0;
+};
+
+/// What opening the public rooms, and flinging the list down a few times, adds to a device at its
+/// menu: its memory, and the slowest of its frames, drawing left aside.
+ListCost OpenPublicRooms(int rooms) {
+    using namespace std::chrono_literals;
+    const auto created = std::chrono::sys_days(2030y / 6 / 12) + 10h;
+    ServerProcess server;
+    server.SetDate(created);
+    const Json session = wire::Post(server.Url(), "accounts/register",
+                                    {{"email", "filler@example.org"}, {"password", "stuffing"}});
+    wire::Socket filler(server.Url());
+    filler.Call("auth", {{"token", session.at("token")}});
+    const Json write{{"path", "public_rooms/rooms_lobby"}, {"set", CrowdedLobby(rooms, created)}};
+    filler.Call("doc.commit", {{"writes", Json::array({write})}});
+
+    Device phone({.server = server.Url()});
+    phone.ReachMenu();
+    Register(phone, "Bencher");
+    phone.Press("MultiPlayer");
+    phone.Advance(2);
+    const double before = phone.Running().ResidentMegabytes();
+
+    ListCost cost;
+    const auto frames = [&](double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            const Stopwatch watch;
+            phone.Advance(1.0 / 60);
+            cost.slowestFrameMilliseconds =
+                std::max(cost.slowestFrameMilliseconds, 1000 * watch.Seconds());
+        }
+    };
+    phone.Tap("Public");
+    frames(3);
+    for (int fling = 0; fling < 5 && rooms > 0; ++fling) {
+        phone.Drag("Slot0", {{0, -300}, {0, -900}, {0, -1500}});
+        frames(1);
+    }
+    cost.megabytes = phone.Running().ResidentMegabytes() - before;
+    return cost;
+}
+
+void MeasurePublicRooms() {
+    const ListCost none = OpenPublicRooms(0), crowded = OpenPublicRooms(1000);
+    std::printf("The public rooms, none listed, take %.1f MB and %.1f ms at most a frame.\n",
+                none.megabytes, none.slowestFrameMilliseconds);
+    Report("1,000 public rooms, memory", crowded.megabytes, "MB", 20);
+    Report("1,000 public rooms, slowest frame", crowded.slowestFrameMilliseconds, "ms", 50);
+}
+
 }  // namespace
 }  // namespace orvane::test
 
@@ -145,4 +198,5 @@ int main() {
                     {"DISPLAY=:" + display.ReadLine().value(), "QT_QPA_PLATFORM=xcb",
                      "QT_QUICK_BACKEND=rhi", "QSG_RHI_BACKEND=opengl", "LP_NUM_THREADS=0"}});
     Report("headless match, of real time", HeadlessSpeed(), "x", 100, false);
+    MeasurePublicRooms();
 }

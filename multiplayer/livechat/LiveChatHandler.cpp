@@ -93,6 +93,7 @@ void LiveChatHandler::OnUserDetailsEvent(const Json& data) {
     const auto profile = ProfileInfo::FromShortDictionary(data);
     const auto userId = json::AsText(json::Field(data, "I"));
     if (!profile || !userId) return;
+    MakeRoomFor(*userId);
     LiveChatCardUI* card = CardOf(*userId);
     if (!card) {
         card = ScreenBase::GetClonedSibling<LiveChatCardUI>(friendRef);
@@ -109,10 +110,11 @@ void LiveChatHandler::OnUserDetailsEvent(const Json& data) {
 void LiveChatHandler::OnLiveMessageReceived(const Json& data) {
     JsonReader in(data);
     const QString sender = in.Text("I");
-    const LiveMessageInfo info{.message = in.Text("M"), .isReceivedOrSend = true};
+    const LiveMessageInfo info{.message = in.Text("M").left(kLongestMessage),
+                               .isReceivedOrSend = true};
     if (!in.Ok() || IsBlocked(sender)) return;
 
-    Messages[sender].append(info);
+    Keep(sender, info);
     if (ProfileDisplayUI* card = CardOf(sender)) {
         LiveChatPopup* window = LiveChatPopup::Instance;
         window && window->IsChattingWithUser(sender) ? window->AddMessage(info) : MarkUnread(card);
@@ -125,7 +127,7 @@ void LiveChatHandler::OnLiveMessageReceived(const Json& data) {
 }
 
 void LiveChatHandler::SendLiveMessage(const QString& userId, const LiveMessageInfo& info) {
-    Messages[userId].append(info);
+    Keep(userId, info);
     MultiplayerHandler::Instance->SendLiveMessage(userId, info.message);
     AnalyticsController::LogEvent("LiveChatMessageSent");
 }
@@ -154,6 +156,37 @@ void LiveChatHandler::HandleChatBlockingTemporaryForUser(const QString& userId, 
 LiveChatCardUI* LiveChatHandler::CardOf(const QString& userId) const {
     const auto found = std::ranges::find(OnlineFriends, userId, &LiveChatCardUI::UserId);
     return found == OnlineFriends.end() ? nullptr : *found;
+}
+
+void LiveChatHandler::Keep(const QString& userId, const LiveMessageInfo& info) {
+    MakeRoomFor(userId);
+    QList<LiveMessageInfo>& history = Messages[userId];
+    history.append(info);
+    qsizetype characters = 0;
+    for (const LiveMessageInfo& kept : history) characters += kept.message.size();
+    while (history.size() > kKeptMessages || characters > kKeptCharacters) {
+        characters -= history.takeFirst().message.size();
+    }
+}
+
+void LiveChatHandler::MakeRoomFor(const QString& userId) {
+    strangers_.removeOne(userId);
+    if (MultiplayerHandler::Instance->UserFriendIds.contains(userId)) return;
+    strangers_.append(userId);
+    const LiveChatPopup* window = LiveChatPopup::Instance;
+    for (qsizetype i = 0; strangers_.size() > kKeptStrangers && i < strangers_.size(); ++i) {
+        if (window && window->IsChattingWithUser(strangers_[i])) continue;
+        Forget(strangers_.takeAt(i--));
+    }
+}
+
+void LiveChatHandler::Forget(const QString& userId) {
+    Messages.remove(userId);
+    newAlerts.remove(userId);
+    if (LiveChatCardUI* card = CardOf(userId)) {
+        OnlineFriends.removeOne(card);
+        Destroy(card);
+    }
 }
 
 void LiveChatHandler::MarkUnread(ProfileDisplayUI* card) {

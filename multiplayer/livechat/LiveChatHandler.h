@@ -22,14 +22,22 @@ public:
 
     static inline Ref<LiveChatHandler> Instance;
 
+    /// Bounds on what others can make the device keep: a message no longer than the chat window
+    /// lets one type; the newest messages of each conversation, as many as the window lays out in
+    /// a frame or two; and the people who are not followed as friends, with their cards and
+    /// conversations.
+    static constexpr qsizetype kLongestMessage = 8000, kKeptMessages = 50,
+                               kKeptCharacters = 5 * kLongestMessage, kKeptStrangers = 16;
+
     FIELD(QQuickItem, panel)
     FIELD(orvane::RowTemplate, friendRef)
     /// A message has come since the panel was last shown.
     bool alert = false;
 
-    /// One card for each user whose details have arrived; none is ever removed.
+    /// One card for each user whose details have arrived. Only a stranger's card is ever removed,
+    /// to make room for another.
     QList<LiveChatCardUI*> OnlineFriends;
-    /// By user id, oldest first.
+    /// By user id, oldest first, within kKeptMessages and kKeptCharacters each.
     QMap<QString, QList<LiveMessageInfo>> Messages;
     QStringList BlockedUsers;
 
@@ -64,10 +72,18 @@ private:
     void SlidePanel(bool show);
     LiveChatCardUI* CardOf(const QString& userId) const;
     void MarkUnread(ProfileDisplayUI* card);
+    void Keep(const QString& userId, const LiveMessageInfo& info);
+    /// Counts the user as heard from now. A stranger beyond kKeptStrangers pushes out the one heard
+    /// from longest ago, unless that is the partner of the open window.
+    void MakeRoomFor(const QString& userId);
+    void Forget(const QString& userId);
 
     QString temporaryBlockedUser;
     /// Senders of unread messages whose card does not exist yet.
     QSet<QString> newAlerts;
+    /// Users who are not followed as friends and have a card or a conversation, the one heard
+    /// from last at the end.
+    QStringList strangers_;
     QPointF panelShowPos;
     RoutineHandle slide_;
     /// Where the panel is, or is on its way to.

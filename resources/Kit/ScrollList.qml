@@ -14,17 +14,20 @@ Item {
     property string emptyText
     property string emptyEmoji: "🃏"
     readonly property real cellWidth: (width - grid.spacing * (columns - 1)) / columns
+    // For a list that keeps only the rows in view: where they begin, and the height of them all.
+    property real rowsFrom
+    property real rowsHeight: -1
 
     Flickable {
         id: view
 
         anchors.fill: parent
-        contentHeight: grid.height
+        contentHeight: root.rowsHeight < 0 ? grid.height : root.rowsHeight
         flickableDirection: Flickable.VerticalFlick
         interactive: contentHeight > height
         clip: true
 
-        Grid { id: grid; columns: 1; spacing: Theme.gap }
+        Grid { id: grid; y: root.rowsFrom; columns: 1; spacing: Theme.gap }
     }
 
     Rectangle {
@@ -32,7 +35,7 @@ Item {
         x: root.width + 16
         y: Math.max(0, Math.min(view.visibleArea.yPosition * root.height, root.height - height))
         width: 8
-        height: view.visibleArea.heightRatio * root.height
+        height: Math.max(48, view.visibleArea.heightRatio * root.height)
         radius: 4
         color: Theme.line
     }

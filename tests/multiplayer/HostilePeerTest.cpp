@@ -1,70 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "tests/multiplayer/Peer.h"
 #include "tests/support/Online.h"
 #include "tests/support/ServerProcess.h"
-#include "tests/support/WireClient.h"
 
 namespace orvane::test {
 namespace {
-
-using Wire = wire::Json;
-
-/// A hand-made client of the chat service. Its id is the hash of its secret.
-class Peer {
-public:
-    Peer(const std::string& url, const char* secret, const char* id) : socket_(url), id_(id) {
-        const Wire answer =
-            socket_.Call("chat.connect", {{"appId", "5d0c7a1e-93b4-4f28-8a6e-c21f07b9e4d3"},
-                                          {"appVersion", "1.0.5"},
-                                          {"region", "EU"},
-                                          {"userId", id},
-                                          {"deviceSecret", secret}});
-        EXPECT_EQ(answer["ok"], true) << answer;
-    }
-
-    /// Who is there. A limit counts only when this makes the channel.
-    Wire Join(const Wire& channel, int mostSubscribers = 0) {
-        return socket_.Call("chat.subscribe", {{"channel", room_ = channel},
-                                               {"maxSubscribers", mostSubscribers}})["subscribers"];
-    }
-    void Leave() { socket_.Call("chat.unsubscribe", {{"channels", {room_}}}); }
-    void Publish(const Wire& message) {
-        socket_.Call("chat.publish", {{"channel", room_}, {"message", message}});
-    }
-    void Tell(const Wire& user, const Wire& message) {
-        socket_.Call("chat.private", {{"to", user}, {"message", message}});
-    }
-    /// The data of the latest such envelope from somebody else; null when none came.
-    Wire Heard(const std::string& type, const std::string& kind) {
-        for (Wire event : socket_.Events()) {
-            Wire& message = event["message"];
-            if (event["event"] == "chat.joined") arrivals_.push_back(event["user"]);
-            if (!message.is_object() || event["sender"] == id_) continue;
-            const std::string key = message["T"].dump() + message["W"].dump();
-            heard_[key] = message["D"];
-            senders_[key].push_back(event["sender"]);
-        }
-        return heard_[Wire(type).dump() + Wire(kind).dump()];
-    }
-    /// Who came into the room after this client, in order.
-    Wire Arrivals() {
-        Heard("", "");
-        return arrivals_;
-    }
-    /// Who sent such envelopes so far, in order, once for each.
-    Wire Senders(const std::string& type, const std::string& kind) {
-        Heard(type, kind);
-        return senders_[Wire(type).dump() + Wire(kind).dump()];
-    }
-
-private:
-    wire::Socket socket_;
-    Wire id_, room_, heard_, senders_, arrivals_ = Wire::array();
-};
-
-Wire Envelope(const std::string& type, const std::string& kind, const Wire& data) {
-    return {{"T", type}, {"W", kind}, {"D", data}};
-}
 
 /// The value with each of its parts, in turn, replaced by something that does not belong there.
 std::vector<Wire> Mutations(const Wire& value) {
@@ -111,7 +52,7 @@ protected:
 
     int SeatOfInsider() {
         const Wire seats = insider_.Heard("G", "P");
-        const auto isInsider = [](const Wire& seat) { return seat["I"] == kInsiderId; };
+        const auto isInsider = [&](const Wire& seat) { return seat["I"] == insider_.Id(); };
         return int(std::find_if(seats.begin(), seats.end(), isInsider) - seats.begin());
     }
 
@@ -145,16 +86,14 @@ protected:
                 Envelope("G", "M", none)};
     }
 
-    static constexpr char kInsiderId[] = "fc0f3cbfeab02e29551ae9cf4b70fa93";
     ServerProcess server_;
     Party party_{server_.Url(), 2};
-    Peer insider_{server_.Url(), "the-secret-of-a-peer-inside-the-room", kInsiderId};
+    Peer insider_{server_.Url(), "the-secret-of-a-peer-inside-the-room"};
     Wire players_, profile_;
 };
 
 TEST_F(HostilePeerTest, OneOutsideTheRoomCanNeitherReadNorChangeTheMatch) {
-    Peer outsider(server_.Url(), "the-secret-of-a-peer-outside-the-room",
-                  "5f1fd47b522bf7d350555636be980727");
+    Peer outsider(server_.Url(), "the-secret-of-a-peer-outside-the-room");
     const Json table = TableOf(party_[0]);
     for (const Wire& message : Repertoire()) {
         for (const Wire& player : players_) outsider.Tell(player, message);
@@ -177,10 +116,8 @@ TEST_F(HostilePeerTest, OneOutsideTheRoomCanNeitherReadNorChangeTheMatch) {
 TEST(HostileStranger, CannotLeadASearchIntoARoomOfTheirOwn) {
     ServerProcess server;
     Party party(server.Url(), 1);
-    Peer stranger(server.Url(), "the-secret-of-a-peer-outside-the-room",
-                  "5f1fd47b522bf7d350555636be980727");
-    Peer scout(server.Url(), "the-secret-of-a-peer-inside-the-room",
-               "fc0f3cbfeab02e29551ae9cf4b70fa93");
+    Peer stranger(server.Url(), "the-secret-of-a-peer-outside-the-room");
+    Peer scout(server.Url(), "the-secret-of-a-peer-inside-the-room");
     SearchQuickMatch(party[0], "Classic", "Players4");
     const Wire player = scout.Join("RandomMatchMaking_1_010")[0];
     for (const char* kind : {"J", "L"}) stranger.Tell(player, Envelope("R", kind, {{"R", kind}}));
@@ -228,7 +165,7 @@ protected:
             nextForgery_ += 1;
             const Wire room = {{"R", "squatted"}};
             Wire seats = {profile, profile};
-            seats[0].update({{"I", kStrangerId}, {"B", false}, {"M", "1"}});
+            seats[0].update({{"I", stranger.Id()}, {"B", false}, {"M", "1"}});
             seats[1].update({{"I", players.back()}, {"B", false}});
             stranger.Publish(Envelope("G", "C", Wire::object()));
             stranger.Publish(Envelope("G", "P", seats));
@@ -242,7 +179,6 @@ protected:
         }
     }
 
-    static constexpr char kStrangerId[] = "5f1fd47b522bf7d350555636be980727";
     size_t answered_ = 0;
     bool hasAsked_ = false, hasLeft_ = false;
     double nextForgery_ = 0;
@@ -251,7 +187,7 @@ protected:
 TEST_P(SquattedSearch, EndsWithinTheTimeOfASearch) {
     ServerProcess server;
     Party party(server.Url(), 2);
-    Peer stranger(server.Url(), "the-secret-of-a-peer-outside-the-room", kStrangerId);
+    Peer stranger(server.Url(), "the-secret-of-a-peer-outside-the-room");
     const std::string seating = GetParam().seating;
     const bool isTeam = seating == "Team2v2";
     stranger.Join(isTeam ? "RandomTeamMaking_1_1_020" : "RandomMatchMaking_1_000",

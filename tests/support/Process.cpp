@@ -9,6 +9,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include "tests/support/TempDir.h"
+
 namespace orvane::test {
 namespace {
 
@@ -20,6 +22,11 @@ void AppendPointers(std::vector<char*>& pointers, const std::vector<std::string>
 
 std::string ProgramPath(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+double Process::ResidentMegabytes() const {
+    const std::string status = ReadFile("/proc/" + std::to_string(id_) + "/status");
+    return std::stod(status.substr(status.find("VmRSS:") + 6)) / 1024;
 }
 
 Process::Process(const std::vector<std::string>& command, const Options& options) {

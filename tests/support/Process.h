@@ -29,6 +29,8 @@ public:
     Process(const Process&) = delete;
 
     pid_t Id() const { return id_; }
+    /// The memory that it holds now, in MiB.
+    double ResidentMegabytes() const;
     void WriteLine(const std::string& line);
     /// None when the output has ended or stays silent for too long.
     std::optional<std::string> ReadLine(std::chrono::seconds patience = std::chrono::seconds(120));

@@ -23,9 +23,10 @@ public:
 
     /// The inviter's short profile with "I", their id, and "T", the room type.
     void SetData(const Json& invitation);
-    bool IsOpenFor(const QString& inviter) const {
-        return isTimerRunning && InviterId() == inviter;
-    }
+    /// Waits for an answer.
+    bool IsOpen() const { return isTimerRunning; }
+    bool IsOpenFor(const QString& inviter) const { return IsOpen() && InviterId() == inviter; }
+    QString InviterId() const { return JsonReader(data).Text("I"); }
     void Accept();
     void Reject();
     /// Gives the inviter no answer.
@@ -39,7 +40,6 @@ protected:
 
 private:
     Routine TweenMove(bool isIn);
-    QString InviterId() const { return JsonReader(data).Text("I"); }
 
     Json data;
     double endTime = 0;

@@ -53,18 +53,58 @@ void MultiplayerPublicRoomsUI::OnLobbiesChanged() {
 
 void MultiplayerPublicRoomsUI::ShowRooms(const QList<PublicRoomInfo>& rooms,
                                          bool allowSlotInteraction) {
-    const qsizetype cards = std::max<qsizetype>(rooms.size(), 1);
-    while (roomList.size() > cards) Destroy(roomList.takeLast());
-    while (roomList.size() < cards) roomList.append(GetClonedSibling<PublicRoomElementUI>(roomRef));
-    if (rooms.isEmpty()) return roomList.first()->SetDefault(allowSlotInteraction);
+    rooms_ = rooms;
+    allowSlotInteraction_ = allowSlotInteraction;
+    ShowRoomsInView(true);
+    WatchOwnRoom();
+}
 
-    for (qsizetype i = 0; i < rooms.size(); ++i) {
+void MultiplayerPublicRoomsUI::ShowRoomsInView(bool refill) {
+    const qsizetype count = std::max<qsizetype>(rooms_.size(), 1);
+    const qsizetype first = std::clamp<qsizetype>(qFloor(listScroll / rowPitch), 0, count - 1);
+    const qsizetype cards = std::min<qsizetype>(count - first, qCeil(listHeight / rowPitch) + 1);
+    if (!refill && first == firstShown_ && cards == roomList.size()) return;
+
+    while (roomList.size() > cards) Destroy(roomList.takeLast());
+    const qsizetype kept = roomList.size();
+    while (roomList.size() < cards) roomList.append(GetClonedSibling<PublicRoomElementUI>(roomRef));
+    const bool isShift = std::exchange(firstShown_, first) != first;
+    for (qsizetype i = 0; i < cards; ++i) {
         PublicRoomElementUI* card = roomList[i];
-        card->SetRoomInfo(rooms[i], allowSlotInteraction);
-        card->OnTimerTickAtFinishing = [this, card](int) {
-            if (card->isOwn && ShowOwnRoom()) Close();
-        };
+        if (!refill && !isShift && i < kept) continue;
+        // A card that now shows another room is no longer busy with a seat of the one before.
+        card->loader = false;
+        if (rooms_.isEmpty()) {
+            card->SetDefault(allowSlotInteraction_);
+        } else {
+            card->SetRoomInfo(rooms_[first + i], allowSlotInteraction_);
+        }
     }
+    rowsFrom = double(first) * rowPitch;
+    // The spacing after the last card is no part of the list.
+    rowsHeight = double(count) * rowPitch - (rowPitch - roomList.first()->height());
+}
+
+void MultiplayerPublicRoomsUI::WatchOwnRoom() {
+    ownRoomStart_.reset();
+    ownRoomSeconds_.reset();
+    const auto own = std::ranges::find_if(rooms_, &PublicRoomInfo::HasLocalPlayer);
+    if (own == rooms_.end()) return;
+    ownRoomStart_.emplace().Set(own->TimeLeft());
+}
+
+void MultiplayerPublicRoomsUI::LateUpdate() {
+    // No card stands for anything before the lobby has been read.
+    if (roomList.isEmpty()) return;
+    ShowRoomsInView(false);
+    if (!ownRoomStart_) return;
+    // As the room's card does, so that the room opens in time wherever the list is scrolled to.
+    const int seconds = ownRoomStart_->SecondsLeft();
+    if (std::exchange(ownRoomSeconds_, seconds) == seconds ||
+        seconds > PublicRoomElementUI::kRoomClosingSeconds) {
+        return;
+    }
+    if (ShowOwnRoom()) Close();
 }
 
 bool MultiplayerPublicRoomsUI::ShowOwnRoom() {

@@ -7,9 +7,6 @@
 namespace orvane {
 namespace {
 
-/// For this long before its match a room takes no more members.
-constexpr int kRoomClosingSeconds = 15;
-
 QString RoomHeadline(const PublicRoomInfo& room) {
     const QString type = MultiplayerDataController::GetGameType(room.GameType).toUpper();
     if (room.Title.isEmpty()) return type;

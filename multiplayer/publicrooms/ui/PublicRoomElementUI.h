@@ -13,6 +13,9 @@ class PublicRoomElementUI : public Component {
     QML_ELEMENT
 
 public:
+    /// For this long before its match a room takes no more members.
+    static constexpr int kRoomClosingSeconds = 15;
+
     /// By slot.
     FIELD_LIST(orvane::ProfilePublicRoomDisplayUI, profiles)
     STATE(QString, reward)

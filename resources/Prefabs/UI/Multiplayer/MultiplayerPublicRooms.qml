@@ -7,6 +7,9 @@ MultiplayerPublicRoomsUI {
 
     roomRef: cards
     createButton: create
+    listScroll: list.view.contentY
+    listHeight: list.height
+    rowPitch: 500 + list.spacing
     anchors.fill: parent
 
     Page {
@@ -21,8 +24,10 @@ MultiplayerPublicRoomsUI {
             anchors.topMargin: hint.height + Theme.gap
             anchors.bottomMargin: actions.height + 32
             busy: root.loader
+            rowsFrom: root.rowsFrom
+            rowsHeight: root.rowsHeight
 
-            RowTemplate { id: cards; PublicRoomCard { width: list.cellWidth; enabled: !root.loader; opacity: enabled ? 1 : 0.4 } }
+            RowTemplate { id: cards; PublicRoomCard { width: list.cellWidth; height: 500; enabled: !root.loader; opacity: enabled ? 1 : 0.4 } }
         }
 
         Row {

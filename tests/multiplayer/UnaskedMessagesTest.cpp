@@ -1,0 +1,112 @@
+// What strangers can make a device keep by writing to it unasked: its chat id is public.
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "tests/multiplayer/Peer.h"
+#include "tests/support/Online.h"
+#include "tests/support/ServerProcess.h"
+
+namespace orvane::test {
+namespace {
+
+long CountOf(const std::vector<std::string>& all, const std::string& one) {
+    return std::ranges::count(all, one);
+}
+
+/// Ann, alone at her menu, with Fay, a friend of hers on a hand-made client.
+class UnaskedMessages : public testing::Test {
+protected:
+    void SetUp() override {
+        ann_.ReachMenu();
+        ann_.Prepare({{"PRF", {{"N", "Ann"}}}}, {{"Friends", Wire::array({fay_.Id()}).dump()}});
+        ann_.Restart();
+        ann_.ReachMenu();
+        annId_ = ChatIdOf(ann_);
+        // Her own profile, which she gives whoever asks, is a sound one to send her. She hears
+        // nothing until she is online.
+        ann_.WaitUntil([&] {
+            fay_.Tell(annId_, Envelope("Q", "D", nullptr));
+            return !fay_.Heard("R", "D").is_null();
+        });
+        profile_ = fay_.Heard("R", "D");
+    }
+
+    Wire ProfileNamed(const std::string& name) {
+        Wire profile = profile_;
+        profile["N"] = name;
+        return profile;
+    }
+
+    /// The names on the live chat's cards.
+    std::vector<std::string> Cards() {
+        std::vector<std::string> names;
+        for (const std::string& control : ann_.Look().controls) {
+            if (control.starts_with("ChatWith:")) names.push_back(control.substr(9));
+        }
+        return names;
+    }
+
+    ServerProcess server_;
+    Device ann_{{.server = server_.Url()}};
+    Peer fay_{server_.Url(), "the-secret-of-fay"};
+    std::string annId_;
+    Wire profile_;
+};
+
+TEST_F(UnaskedMessages, AFloodOfStrangersNeitherFillsTheDeviceNorCrowdsOutAFriend) {
+    fay_.Tell(annId_, Envelope("R", "D", ProfileNamed("Fay")));
+    for (int i = 0; i < 60; ++i) {
+        fay_.Tell(annId_, Envelope("R", "Z", {{"M", "note " + std::to_string(i)}}));
+    }
+    ann_.Advance(1);
+    const double before = ann_.Running().ResidentMegabytes();
+
+    // Each stranger sends a profile, an invitation and six of the longest messages that the
+    // service carries, well within what the server lets one socket send.
+    constexpr int kStrangers = 200;
+    std::deque<Peer> strangers;
+    Wire invitation = ProfileNamed("");
+    invitation["T"] = "010";
+    for (int i = 0; i < kStrangers; ++i) {
+        const std::string name = "Stranger " + std::to_string(i);
+        Peer& stranger = strangers.emplace_back(server_.Url(), "the-secret-of-a-" + name);
+        invitation["N"] = name;
+        stranger.Tell(annId_, Envelope("R", "D", ProfileNamed(name)));
+        stranger.Tell(annId_, Envelope("Q", "I", invitation));
+        for (int m = 0; m < 6; ++m) {
+            stranger.Tell(annId_, Envelope("R", "Z", {{"M", std::string(60'000, 'a' + m)}}));
+        }
+        if (i % 4 == 3) ann_.Advance(1.0 / 60);
+    }
+    ann_.Advance(2);
+    EXPECT_LT(ann_.Running().ResidentMegabytes() - before, 30);
+
+    // Of the invitations, the newest is on show, and the one before it has been turned down.
+    EXPECT_EQ(std::ranges::count(ann_.Look().screens, "FriendInvitationUI"), 1);
+    EXPECT_TRUE(ann_.Shows("Stranger 199 has invited you"));
+    EXPECT_EQ(strangers[198].Heard("R", "I"), Wire({{"A", "N"}}));
+    ann_.Press("Reject");
+
+    ann_.Press("Show");
+    const std::vector<std::string> cards = Cards();
+    EXPECT_LE(cards.size(), 17u);
+    EXPECT_THAT(cards, testing::IsSupersetOf({"Fay", "Stranger 199"}));
+    EXPECT_THAT(cards, testing::Not(testing::Contains("Stranger 0")));
+    ann_.Press("ChatWith:Stranger 199");
+    const View chat = ann_.Look();
+    EXPECT_EQ(CountOf(chat.texts, std::string(8000, 'f')), 1) << "cut as the input cuts";
+    EXPECT_EQ(CountOf(chat.texts, std::string(8000, 'a')), 0) << "as much as lays out quickly";
+    ann_.Press("Close");
+
+    ann_.Press("Show");
+    ann_.Press("ChatWith:Fay");
+    const View notes = ann_.Look();
+    EXPECT_EQ(CountOf(notes.texts, "note 59"), 1);
+    EXPECT_EQ(CountOf(notes.texts, "note 10"), 1) << "the newest fifty";
+    EXPECT_EQ(CountOf(notes.texts, "note 9"), 0);
+}
+
+}  // namespace
+}  // namespace orvane::test

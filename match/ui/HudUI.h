@@ -1,11 +1,12 @@
 #pragma once
 
+#include "foundation/screens/IWayOut.h"
 #include "platform/engine/Component.h"
 
 namespace orvane {
 
 /// What lies over the table: the seats' panels and the match's buttons.
-class HudUI : public Component {
+class HudUI : public Component, public IWayOut {
     Q_OBJECT
     QML_ELEMENT
 
@@ -26,6 +27,8 @@ public:
 
     void OnButtonPressed(const QString& name) override;
     void OnButtonDown() override;
+    /// Leaving the table starts at the pause screen.
+    QString WayOut() const override { return "Pause"; }
 
 protected:
     void Awake() override;

@@ -73,7 +73,7 @@ std::vector<std::string> ExecWords(const std::filesystem::path& entry) {
     return words;
 }
 
-TEST(Installed, TheDesktopEntryStartsTheGameInstalledUnderAnyPrefix) {
+TEST(Installed, TheDesktopEntryStartsTheGameUnderAnyPrefixWithoutNoiseFromASoundCardAbsent) {
     const TempDir home;
     const std::string prefix = home / "a prefix";
     const std::string build =
@@ -85,7 +85,8 @@ TEST(Installed, TheDesktopEntryStartsTheGameInstalledUnderAnyPrefix) {
     std::vector<std::string> command = ExecWords(prefix + "/share/applications/orvane.desktop");
     ASSERT_EQ(command, std::vector<std::string>{prefix + "/bin/orvane"});
     command.insert(command.end(), {"--data-dir", home / "data"});
-    Process game(command, {.environment = {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=none",
+    // Where there is no sound card, ALSA has its say about each device that it looks for.
+    Process game(command, {.environment = {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=alsa",
                                            "LC_ALL=C.UTF-8", "QT_LOGGING_RULES=orvane.info=true"},
                            .captureErrors = true});
     std::string log;
@@ -95,7 +96,9 @@ TEST(Installed, TheDesktopEntryStartsTheGameInstalledUnderAnyPrefix) {
     }
     EXPECT_THAT(log, testing::HasSubstr("Scene menu"));
     game.Signal(SIGTERM);
-    EXPECT_EQ(game.Wait(), 0) << log << game.ReadAll();
+    log += game.ReadAll();
+    EXPECT_EQ(game.Wait(), 0) << log;
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("ALSA lib"))) << log;
     EXPECT_TRUE(std::filesystem::exists(prefix + "/bin/orvane-server"));
 }
 

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QResource>
 
 #include "app/Services.h"
@@ -15,6 +17,8 @@ Game::Game(QQuickWindow& window, const GameOptions& options)
     : options_(options), dataFolder_(options.dataDir), stage_(window) {
     if (!dataFolder_.Error().isEmpty()) ExitWithError(dataFolder_.Error());
     QResource::registerResource(kOrvaneResources);
+    // The window's, and the one beside its notifications.
+    QGuiApplication::setWindowIcon(QIcon(":/Art/AppIcon.svg"));
     PrepareServices();
     Settings::Load();
     server_.emplace(options);

@@ -8,6 +8,8 @@
 #include "platform/device/Settings.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Scenes.h"
+#include "platform/engine/Stage.h"
+#include "platform/engine/Templates.h"
 
 extern "C" const uchar kOrvaneResources[];
 
@@ -28,6 +30,7 @@ Game::Game(QQuickWindow& window, const GameOptions& options)
 }
 
 void Game::Launch() {
+    Instantiate("Prefabs/Backdrop", Stage::Backdrop());
     // In the first frame, with the loader scene, whose wait counts from that frame's start.
     Loop::Post([] { CreateServices(Stage::Persistent()); });
     Scenes::Load(0);

@@ -20,4 +20,7 @@ Ground {
     y: -above
     width: (canvas ? canvas.width : 0) + 2 * side
     height: (canvas ? canvas.height : 0) + 2 * above
+
+    ShadeEcho { id: echo }
+    Rectangle { anchors.fill: parent; color: Theme.shade; opacity: echo.level; visible: opacity > 0 }
 }

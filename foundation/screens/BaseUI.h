@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/screens/IWayOut.h"
 #include "platform/engine/RowTemplate.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/WayOut.h"
 
 // moc cannot see through class templates, so it is shown their plain base:
 //     class TitleBarUI : public BASE_UI(TitleBarUI) { Q_OBJECT QML_ELEMENT ... };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/screens/IWayOut.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/WayOut.h"
 
 namespace orvane {
 

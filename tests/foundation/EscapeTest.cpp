@@ -1,4 +1,5 @@
 #include "foundation/popups/PopupUI.h"
+#include "foundation/share/IntentShare.h"
 #include "tests/fixtures/GameTest.h"
 
 namespace orvane::test {
@@ -23,6 +24,12 @@ TEST_F(Escape, LeavesScreensOneAtATimeAndDoesNothingOnTheMenu) {
     Advance(0.5);
     Back();
     EXPECT_TRUE(HasScreen("OptionsUI") && !HasScreen("PopupUI"));
+    // So does what the phone itself would show over the game.
+    Quellin::IntentShare::Share("Hi");
+    Advance(0.2);
+    ASSERT_TRUE(CanTap("CopyText"));
+    Back();
+    EXPECT_TRUE(HasScreen("OptionsUI") && !CanTap("CopyText"));
     Back();
     EXPECT_FALSE(HasScreen("OptionsUI"));
 

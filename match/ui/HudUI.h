@@ -27,8 +27,8 @@ public:
 
     void OnButtonPressed(const QString& name) override;
     void OnButtonDown() override;
-    /// Leaving the table starts at the pause screen.
-    QString WayOut() const override { return "Pause"; }
+    /// The quick chat closes first; then leaving the table starts at the pause screen.
+    QString WayOut() const override;
 
 protected:
     void Awake() override;

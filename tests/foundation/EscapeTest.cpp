@@ -33,6 +33,12 @@ TEST_F(Escape, LeavesScreensOneAtATimeAndDoesNothingOnTheMenu) {
     Back();
     EXPECT_FALSE(HasScreen("OptionsUI"));
 
+    // The live chat's drawer beside the menu.
+    Press("Show");
+    ASSERT_TRUE(CanTap("Hide"));
+    Back();
+    EXPECT_FALSE(CanTap("Hide"));
+
     const auto menu = Look();
     Back();
     EXPECT_EQ(Look().screens, menu.screens);

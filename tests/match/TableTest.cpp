@@ -132,6 +132,10 @@ TEST_F(Table, EscapeOpensThePauseScreenAndLeavesWhatIsOnTopOfIt) {
         Key("Escape");
         Advance(0.3);
     };
+    Press("Chat");
+    ASSERT_TRUE(CanTap("CloseChat"));
+    escape();
+    EXPECT_FALSE(CanTap("CloseChat") || HasScreen("PauseUI"));
     escape();
     ASSERT_TRUE(HasScreen("PauseUI"));
     EXPECT_EQ(Time::Scale, 0);

@@ -1,11 +1,15 @@
 #include "app/Game.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QResource>
 
 #include "app/Services.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Scenes.h"
+#include "platform/engine/Stage.h"
+#include "platform/engine/Templates.h"
 
 extern "C" const uchar kOrvaneResources[];
 
@@ -15,6 +19,8 @@ Game::Game(QQuickWindow& window, const GameOptions& options)
     : options_(options), dataFolder_(options.dataDir), stage_(window) {
     if (!dataFolder_.Error().isEmpty()) ExitWithError(dataFolder_.Error());
     QResource::registerResource(kOrvaneResources);
+    // The window's, and the one beside its notifications.
+    QGuiApplication::setWindowIcon(QIcon(":/Art/AppIcon.svg"));
     PrepareServices();
     Settings::Load();
     server_.emplace(options);
@@ -24,6 +30,7 @@ Game::Game(QQuickWindow& window, const GameOptions& options)
 }
 
 void Game::Launch() {
+    Instantiate("Prefabs/Backdrop", Stage::Backdrop());
     // In the first frame, with the loader scene, whose wait counts from that frame's start.
     Loop::Post([] { CreateServices(Stage::Persistent()); });
     Scenes::Load(0);

@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QScreen>
 
 #include "platform/engine/Loop.h"
@@ -16,7 +15,6 @@ GameWindow::GameWindow(const GameOptions& options) : game_(window_, options) {
     window_.resize(height / 2, height);
     window_.setMinimumSize({270, 480});
     window_.setTitle("Orvane");
-    window_.setIcon(QIcon(":/Art/AppIcon.svg"));
 
     QObject::connect(&window_, &QWindow::windowStateChanged, [this] { FollowWindowState(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &window_,

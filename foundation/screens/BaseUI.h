@@ -2,6 +2,7 @@
 
 #include "platform/engine/RowTemplate.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/WayOut.h"
 
 // moc cannot see through class templates, so it is shown their plain base:
 //     class TitleBarUI : public BASE_UI(TitleBarUI) { Q_OBJECT QML_ELEMENT ... };
@@ -14,11 +15,19 @@
 namespace orvane {
 
 /// What every screen and pop-up has, whatever its class.
-class ScreenBase : public Component {
+class ScreenBase : public Component, public IWayOut {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
+    /// The control that Escape presses; a template without one, or that sets "", has no way out.
+    STATE(QString, wayOut, "Close")
+    /// Off for a notice that leaves what is below it in view and within reach.
+    STATE(bool, modal, true)
+
+    QString WayOut() const override { return wayOut; }
+    bool CoversBelow() const override { return modal; }
+
     bool IsClosed() const { return IsDestroyed(); }
     /// A wait that is over once the screen is gone.
     Wait WaitTillClose();

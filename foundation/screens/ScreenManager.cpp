@@ -1,8 +1,54 @@
 #include "foundation/screens/ScreenManager.h"
 
+#include "platform/engine/Stage.h"
 #include "platform/engine/Tween.h"
+#include "platform/engine/controls/Button.h"
 
 namespace orvane {
+namespace {
+
+/// What can be left, in drawing order; what lies inside one of them is its own affair.
+void CollectWayOuts(QQuickItem* item, QList<QQuickItem*>& found) {
+    if (!item->isVisible()) return;
+    if (dynamic_cast<IWayOut*>(item)) {
+        found.append(item);
+        return;
+    }
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children) CollectWayOuts(child, found);
+}
+
+/// The button of that name that the item holds itself (not through another that can be left), if a
+/// tap could press it now.
+Button* FindControl(QQuickItem* item, const QString& name) {
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible() || dynamic_cast<IWayOut*>(child)) continue;
+        auto* button = qobject_cast<Button*>(child);
+        if (button && button->objectName() == name) {
+            if (button->isEnabled() && button->interactable) return button;
+        } else if (Button* inner = FindControl(child, name)) {
+            return inner;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ScreenManager::GoBack() {
+    QList<QQuickItem*> found;
+    CollectWayOuts(Stage::Canvas(), found);
+    for (auto item = found.rbegin(); item != found.rend(); ++item) {
+        const IWayOut* leavable = dynamic_cast<IWayOut*>(*item);
+        if (!leavable->CoversBelow()) continue;
+        const QString name = leavable->WayOut();
+        if (Button* control = name.isEmpty() ? nullptr : FindControl(*item, name)) {
+            control->Click();
+        }
+        return;
+    }
+}
 
 Routine ScreenManager::ShowAnimatedScreen(Ref<Component> screen) {
     const Ref<Component> oldTop = Top();

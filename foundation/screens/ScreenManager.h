@@ -2,6 +2,7 @@
 
 #include "foundation/screens/IAnimatedScreen.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Input.h"
 
 namespace orvane {
 
@@ -28,8 +29,14 @@ public:
     /// Raised when a removal leaves the stack empty.
     Event<> OnEmptied;
 
+    /// Does what the way out of the topmost pop-up or screen does, as Escape does.
+    static void GoBack();
+
 protected:
     void Awake() override { Instance = this; }
+    void Update() override {
+        if (Input::WasBackPressed()) GoBack();
+    }
 
 private:
     Component* Top() const { return screens.isEmpty() ? nullptr : screens.last().get(); }

@@ -65,4 +65,9 @@ void HudUI::OnButtonPressed(const QString& name) {
 
 void HudUI::OnButtonDown() { SoundController::ButtonClick(); }
 
+QString HudUI::WayOut() const {
+    const GameChatEmoticonsHandler* chat = GameChatEmoticonsHandler::Instance;
+    return chat && chat->panel->isVisible() ? "CloseChat" : "Pause";
+}
+
 }  // namespace orvane

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/WayOut.h"
 
 namespace orvane {
 
 /// What lies over the table: the seats' panels and the match's buttons.
-class HudUI : public Component {
+class HudUI : public Component, public IWayOut {
     Q_OBJECT
     QML_ELEMENT
 
@@ -26,6 +27,8 @@ public:
 
     void OnButtonPressed(const QString& name) override;
     void OnButtonDown() override;
+    /// The quick chat closes first; then leaving the table starts at the pause screen.
+    QString WayOut() const override;
 
 protected:
     void Awake() override;

@@ -4,12 +4,13 @@
 
 #include "multiplayer/livechat/ui/LiveChatCardUI.h"
 #include "platform/engine/RowTemplate.h"
+#include "platform/engine/WayOut.h"
 
 namespace orvane {
 
 /// One-to-one messages with whoever is online: the side panel of players, the history of this app
 /// run and the blocked list. It lies above every scene, and is inactive until the first main menu.
-class LiveChatHandler : public Component {
+class LiveChatHandler : public Component, public IWayOut {
     Q_OBJECT
     QML_ELEMENT
 
@@ -46,6 +47,9 @@ public:
     static inline const QString kTemplate = "Prefabs/UI/Multiplayer/LiveChat";
 
     void OnButtonPressed(const QString& name) override;
+    QString WayOut() const override { return "Hide"; }
+    /// Closed, it is only a button beside the game.
+    bool CoversBelow() const override { return panel->isVisible(); }
     void OnButtonDown() override;
     Routine ShowPanel(bool show);
     void OnProfilePressed(ProfileDisplayUI* card);

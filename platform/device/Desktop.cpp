@@ -2,9 +2,11 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/device/DataFolder.h"
 #include "platform/device/Network.h"
 #include "platform/engine/Log.h"
 
@@ -14,6 +16,18 @@ namespace {
 bool HasDesktop() {
     const QString platform = QGuiApplication::platformName();
     return platform == "xcb" || platform.startsWith("wayland");
+}
+
+/// The application's icon as a picture file, since the notifier cannot read the program's own
+/// resources. Written once a run; empty when there is no icon or nowhere to write it.
+QString IconFile() {
+    static const QString path = [] {
+        const QIcon icon = QGuiApplication::windowIcon();
+        if (icon.isNull() || DataFolder::Path().isEmpty()) return QString();
+        const QString file = DataFolder::File("notification-icon.png");
+        return icon.pixmap(128).save(file, "PNG") ? file : QString();
+    }();
+    return path;
 }
 
 }  // namespace
@@ -27,14 +41,19 @@ void Desktop::OpenUrl(const QString& address) {
     if (HasDesktop()) QDesktopServices::openUrl(url);
 }
 
+QStringList Desktop::NotifierArguments(const QString& title, const QString& text) {
+    QStringList arguments{"--app-name", QGuiApplication::applicationDisplayName()};
+    if (const QString icon = IconFile(); !icon.isEmpty()) arguments << "--icon" << icon;
+    // The body is markup to the desktop, and may hold another player's name.
+    return arguments << "--" << title << text.toHtmlEscaped();
+}
+
 void Desktop::Notify(const QString& title, const QString& text) {
     OnNotified(title, text);
     if (!HasDesktop()) return;
     const QString notifier = QStandardPaths::findExecutable("notify-send");
     if (notifier.isEmpty()) return;
-    // The body is markup to the desktop, and may hold another player's name.
-    QProcess::startDetached(notifier, {"--app-name", QGuiApplication::applicationDisplayName(),
-                                       "--", title, text.toHtmlEscaped()});
+    QProcess::startDetached(notifier, NotifierArguments(title, text));
 }
 
 }  // namespace orvane

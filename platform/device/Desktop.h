@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "platform/engine/Event.h"
 
 namespace orvane {
@@ -11,7 +13,9 @@ public:
     static void OpenUrl(const QString& address);
     static inline Event<const QString&> OnUrlOpened;
 
+    /// Through notify-send, with the application's icon beside it.
     static void Notify(const QString& title, const QString& text);
+    static QStringList NotifierArguments(const QString& title, const QString& text);
     static inline Event<const QString&, const QString&> OnNotified;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/WayOut.h"
 
 namespace orvane {
 
@@ -9,11 +10,13 @@ struct ShareRequest {
 };
 
 /// The share sheet of a desktop: it shows the text and copies it to the clipboard.
-class ShareSheet : public Component {
+class ShareSheet : public Component, public IWayOut {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    QString WayOut() const override { return "Close"; }
+
     STATE(QString, title)
     STATE(QString, subject)
     STATE(QString, text)

@@ -119,9 +119,24 @@ struct Ahead {
 std::future<Opened> opening;
 std::optional<Opened> opened;  // The result of `opening`, once it is needed.
 
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA writes to standard error about each device it looks for and does not find: eight lines on
+/// a machine without a sound card, where SDL then plays elsewhere or reports that there is no
+/// sound. SDL loads the same library, so its handler applies there too; a real card still plays.
+void QuietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    const auto setHandler =
+        reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(&IgnoreAlsa);
+}
+
 Opened OpenDevice(const Ahead& clips) {
     Opened result{.loaded = sdl.Load()};
     if (!result.loaded) return result;
+    QuietenAlsa();
     sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         sdl.Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {

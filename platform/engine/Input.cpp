@@ -1,5 +1,6 @@
 #include "platform/engine/Input.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "platform/engine/Geometry.h"
@@ -10,6 +11,12 @@ QPointF Input::Position() { return geometry::WindowToWorld(windowPosition_); }
 
 void Input::Observe(const QEvent& event) {
     switch (event.type()) {
+        case QEvent::KeyPress: {
+            // A held key repeats, and one press should leave one screen.
+            const auto& key = static_cast<const QKeyEvent&>(event);
+            backPending_ |= key.key() == Qt::Key_Escape && !key.isAutoRepeat();
+            return;
+        }
         case QEvent::MouseButtonRelease:
             releasePending_ |= static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
             break;
@@ -28,6 +35,9 @@ void Input::Observe(const QEvent& event) {
     if (!points.isEmpty()) windowPosition_ = points.first().position();
 }
 
-void Input::BeginFrame() { released_ = std::exchange(releasePending_, false); }
+void Input::BeginFrame() {
+    released_ = std::exchange(releasePending_, false);
+    back_ = std::exchange(backPending_, false);
+}
 
 }  // namespace orvane

@@ -13,6 +13,9 @@ public:
     static QPointF Position();
     /// It was released since the previous frame.
     static bool WasReleased() { return released_; }
+    /// Escape went down since the previous frame: the desktop's way of saying what a phone's back
+    /// gesture says.
+    static bool WasBackPressed() { return back_; }
 
 private:
     friend class Loop;
@@ -22,6 +25,7 @@ private:
 
     static inline QPointF windowPosition_;
     static inline bool released_ = false, releasePending_ = false;
+    static inline bool back_ = false, backPending_ = false;
 };
 
 }  // namespace orvane

@@ -38,8 +38,10 @@ Stage::Stage(QQuickWindow& window) : window_(window) {
 
     window.setColor(Qt::black);
     window.installEventFilter(this);
-    canvas_->setParentItem(window.contentItem());
-    canvas_->setTransformOrigin(QQuickItem::TopLeft);
+    for (QQuickItem* layer : {backdrop_.get(), canvas_.get()}) {
+        layer->setParentItem(window.contentItem());
+        layer->setTransformOrigin(QQuickItem::TopLeft);
+    }
     canvas_->setClip(true);
     FitCanvas();
     connect(&window, &QWindow::widthChanged, this, &Stage::FitCanvas);
@@ -62,6 +64,7 @@ void Stage::PrepareRendering() {
 Stage::~Stage() {
     Loop::Clear();
     canvas_.reset();
+    backdrop_.reset();
     current_ = nullptr;
 }
 
@@ -87,10 +90,12 @@ void Stage::FitCanvas() {
     const double height =
         std::clamp(kWidth * window.height() / window.width(), kLeastHeight, kGreatestHeight);
     const double scale = std::min(window.width() / kWidth, window.height() / height);
-    canvas_->setSize({kWidth, height});
-    canvas_->setScale(scale);
-    canvas_->setX(std::round((window.width() - kWidth * scale) / 2));
-    canvas_->setY(std::round((window.height() - height * scale) / 2));
+    for (QQuickItem* layer : {backdrop_.get(), canvas_.get()}) {
+        layer->setSize({kWidth, height});
+        layer->setScale(scale);
+        layer->setX(std::round((window.width() - kWidth * scale) / 2));
+        layer->setY(std::round((window.height() - height * scale) / 2));
+    }
     Display::Get().pixelScale = scale * window_.devicePixelRatio();
 }
 

@@ -29,6 +29,9 @@ public:
     /// The parent of components that are kept across scene loads.
     static QQuickItem* Persistent() { return current_->persistent_; }
     static QQuickItem* SceneLayer() { return current_->sceneLayer_; }
+    /// Below the canvas, where it lies and at its scale, but not cut to its edges: what the window
+    /// shows around it.
+    static QQuickItem* Backdrop() { return current_->backdrop_.get(); }
     static QQmlEngine& Qml() { return current_->qml_; }
     static QQuickWindow& Window() { return current_->window_; }
 
@@ -44,6 +47,7 @@ private:
     static inline Stage* current_ = nullptr;
     QQuickWindow& window_;
     QQmlEngine qml_;
+    std::unique_ptr<QQuickItem> backdrop_ = std::make_unique<QQuickItem>();
     std::unique_ptr<QQuickItem> canvas_ = std::make_unique<QQuickItem>();
     QQuickItem* persistent_ = nullptr;
     QQuickItem* sceneLayer_ = nullptr;

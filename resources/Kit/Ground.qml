@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orvane
 
@@ -8,6 +9,8 @@ Item {
 
     // The height of the canvas, when this covers only its lower part.
     property real fullHeight: height
+    // The pattern's picture, repeated from the top left corner.
+    readonly property size tile: Qt.size(540, 496)
 
     clip: fullHeight > height
 
@@ -22,12 +25,19 @@ Item {
 
         // One small picture, repeated, is far less to draw and to keep than a whole screen of it.
         Grid {
-            columns: 2
+            id: tiles
+
+            columns: Math.ceil(root.width / root.tile.width)
 
             Repeater {
-                model: 10
+                model: tiles.columns * Math.ceil(root.fullHeight / root.tile.height)
 
-                Picture { width: 540; height: 496; fillMode: Image.Stretch; source: Theme.pattern }
+                Picture {
+                    width: root.tile.width
+                    height: root.tile.height
+                    fillMode: Image.Stretch
+                    source: Theme.pattern
+                }
             }
         }
     }

@@ -8,12 +8,12 @@ PopupUI {
     property string emoji
     property string yesText
     property string noText
-    // A notice in the course of play leaves the table in view and within reach.
-    property bool modal: true
     // How far above the middle of the screen it stands.
     property real rise
 
     panel: sliding
+    // Escape declines a question, and acknowledges a notice.
+    wayOut: noText !== "" ? "No" : "Yes"
     anchors.fill: parent
 
     Shade {

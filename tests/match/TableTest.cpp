@@ -127,6 +127,31 @@ TEST_F(Table, PauseStopsTheClockUntilPlayResumesOrThePlayerQuits) {
     EXPECT_EQ(Time::Scale, 1);
 }
 
+TEST_F(Table, EscapeOpensThePauseScreenAndLeavesWhatIsOnTopOfIt) {
+    const auto escape = [this] {
+        Key("Escape");
+        Advance(0.3);
+    };
+    Press("Chat");
+    ASSERT_TRUE(CanTap("CloseChat"));
+    escape();
+    EXPECT_FALSE(CanTap("CloseChat") || HasScreen("PauseUI"));
+    escape();
+    ASSERT_TRUE(HasScreen("PauseUI"));
+    EXPECT_EQ(Time::Scale, 0);
+    Press("Rules");
+    escape();
+    EXPECT_TRUE(HasScreen("PauseUI") && !HasScreen("RulesUI"));
+    Press("QuitGame");
+    escape();
+    Advance(0.5);
+    EXPECT_TRUE(HasScreen("PauseUI") && !HasScreen("PopupUI"));
+    escape();
+    EXPECT_FALSE(HasScreen("PauseUI"));
+    EXPECT_EQ(Time::Scale, 1);
+    EXPECT_EQ(Look().scene, "game2");
+}
+
 TEST_F(Table, ReplayedMovesActLikeTheSeatsOwn) {
     Player& seat = *Match().LocalPlayer();
     const std::string top = Top();

@@ -31,7 +31,9 @@ protected:
         if (roll < 25 && view.scene != "menu") return Attempt({{"do", "rig"}, {"seat", Below(2)}});
         const auto control = ChooseControl(view);
         if (roll < 80 || !control) return phone.Advance(Below(20) / 10.0);
-        if (roll < 160) {
+        if (roll < 100) {
+            Attempt({{"do", "key"}, {"key", "Escape"}});
+        } else if (roll < 160) {
             Attempt({{"do", "drag"}, {"name", *control}, {"path", RandomPath()}});
         } else if (roll < 260) {
             Attempt({{"do", "type"}, {"name", *control}, {"text", RandomText()}});

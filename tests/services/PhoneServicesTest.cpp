@@ -121,6 +121,13 @@ TEST_F(PhoneServices, OnlyTheLatestReminderFiresUnlessCancelled) {
     Reminders::CancelNotifications();
     Advance(2);
     EXPECT_THAT(Listed("notified"), ElementsAre("Soon\nYour match"));
+
+    // The desktop's notifier cannot read the program's resources: it is given a picture file.
+    const QStringList arguments = Desktop::NotifierArguments("Soon", "<b>Ann</b>");
+    const qsizetype icon = arguments.indexOf("--icon") + 1;
+    ASSERT_GT(icon, 0) << arguments.join(' ').toStdString();
+    EXPECT_EQ(QImage(arguments[icon]).width(), 128);
+    EXPECT_EQ(arguments.last(), "&lt;b&gt;Ann&lt;/b&gt;");
 }
 
 TEST_F(PhoneServices, SharesTheTextAloneOrElseTheStorePageAndOpensOnlyWebAddresses) {

@@ -38,6 +38,8 @@ public:
     void Drag(const std::string& name, const std::vector<std::pair<double, double>>& path);
     /// Replaces the field's text; "\n" is Return.
     void Type(const std::string& name, const std::string& text);
+    /// A real press and release of a key, by its name as in "Escape", then a frame.
+    void Key(const std::string& name) { Do({{"do", "key"}, {"key", name}}); }
 
     View Look();
     bool Shows(const std::string& text) { return Look().Shows(text); }

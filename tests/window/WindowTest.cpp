@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "foundation/prefs/AppPrefs.h"
 #include "platform/device/DataFolder.h"
@@ -49,6 +50,66 @@ TEST_P(RealWindow, DrawsTheLoaderReachesTheMenuAndSavesWhenToldToEnd) {
     EXPECT_EQ(AppPrefs::GetInt("Cash", -1), 1000);
     display.Signal(SIGTERM);
     display.Wait();
+}
+
+/// The words of a desktop entry's Exec line, unquoted as a launcher does, without field codes.
+std::vector<std::string> ExecWords(const std::filesystem::path& entry) {
+    std::ifstream file(entry);
+    std::string line;
+    while (std::getline(file, line) && !line.starts_with("Exec=")) {
+    }
+    std::string value;  // The entry's own escapes first, then the quoting of the line.
+    for (size_t at = 5; at < line.size(); ++at) value += line[at] == '\\' ? line[++at] : line[at];
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, started = false;
+    for (size_t at = 0; at < value.size(); ++at) {
+        const char c = value[at];
+        if (c == '"') {
+            quoted = !quoted;
+            started = true;
+        } else if (quoted && c == '\\') {
+            word += value[++at];
+        } else if (!quoted && c == ' ') {
+            if (started && !word.starts_with('%')) words.push_back(word);
+            word.clear();
+            started = false;
+        } else {
+            word += c;
+            started = true;
+        }
+    }
+    if (started && !word.starts_with('%')) words.push_back(word);
+    return words;
+}
+
+TEST(Installed, TheDesktopEntryStartsTheGameUnderAnyPrefixWithoutNoiseFromASoundCardAbsent) {
+    const TempDir home;
+    const std::string prefix = home / "a prefix";
+    const std::string build =
+        std::filesystem::path(ProgramPath("orvane")).parent_path().parent_path();
+    Process install({"cmake", "--install", build, "--prefix", prefix}, {.captureErrors = true});
+    const std::string said = install.ReadAll();
+    ASSERT_EQ(install.Wait(), 0) << said;
+
+    std::vector<std::string> command = ExecWords(prefix + "/share/applications/orvane.desktop");
+    ASSERT_EQ(command, std::vector<std::string>{prefix + "/bin/orvane"});
+    command.insert(command.end(), {"--data-dir", home / "data"});
+    // Where there is no sound card, ALSA has its say about each device that it looks for.
+    Process game(command, {.environment = {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=alsa",
+                                           "LC_ALL=C.UTF-8", "QT_LOGGING_RULES=orvane.info=true"},
+                           .captureErrors = true});
+    std::string log;
+    while (const auto line = game.ReadLine()) {
+        log += *line + '\n';
+        if (line->find("Scene menu") != line->npos) break;
+    }
+    EXPECT_THAT(log, testing::HasSubstr("Scene menu"));
+    game.Signal(SIGTERM);
+    log += game.ReadAll();
+    EXPECT_EQ(game.Wait(), 0) << log;
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("ALSA lib"))) << log;
+    EXPECT_TRUE(std::filesystem::exists(prefix + "/bin/orvane-server"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, RealWindow, testing::Values("rhi", "software"),

@@ -1,6 +1,7 @@
 #include "tools/device/VirtualDevice.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <map>
 
 #include "foundation/PseudoRandom.h"
@@ -66,6 +67,7 @@ Json VirtualDevice::Dispatch(const Json& command) {
         {"pause", &VirtualDevice::Pause},     {"resume", &VirtualDevice::Resume},
         {"quit", &VirtualDevice::Quit},       {"arrange", &VirtualDevice::Arrange},
         {"rig", &VirtualDevice::Rig},         {"prepare", &VirtualDevice::Prepare},
+        {"key", &VirtualDevice::Key},
     };
     JsonReader in(command);
     const auto handler = kCommands.find(in.Text("do"));
@@ -105,6 +107,16 @@ Json VirtualDevice::Type(JsonReader& in) {
         const int key = character == '\n' ? Qt::Key_Return : Qt::Key_unknown;
         screen_.SendKey(key, QString::fromUcs4(&character, 1));
     }
+    RunFrame();
+    return Succeeded();
+}
+
+Json VirtualDevice::Key(JsonReader& in) {
+    const QKeySequence sequence = QKeySequence::fromString(in.Text("key"));
+    if (!in.Ok() || sequence.count() != 1) return Malformed();
+    const QKeyCombination key = sequence[0];
+    if (key.key() == Qt::Key_unknown) return Failed("unknown key");
+    screen_.SendKey(key.key(), {}, key.keyboardModifiers());
     RunFrame();
     return Succeeded();
 }

@@ -34,6 +34,7 @@ private:
     Json Tap(JsonReader& in);
     Json Drag(JsonReader& in);
     Json Type(JsonReader& in);
+    Json Key(JsonReader& in);
     Json Look(JsonReader& in);
     Json Shot(JsonReader& in);
     Json Clock(JsonReader& in);

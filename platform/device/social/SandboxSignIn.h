@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Json.h"
+#include "platform/engine/WayOut.h"
 #include "platform/engine/controls/InputField.h"
 
 namespace orvane {
@@ -12,11 +13,13 @@ struct SandboxUser {
 
 /// The sign-in sheet of the server's sandbox, which stands in for the identity providers of a
 /// phone: the player types a name, and one name is always the same user.
-class SandboxSignIn : public Component {
+class SandboxSignIn : public Component, public IWayOut {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    QString WayOut() const override { return "Close"; }
+
     STATE(QString, providerName)
     STATE(QString, problem)
     STATE(bool, waiting)

@@ -13,6 +13,12 @@ public:
     /// Raised as the button goes down.
     Event<> OnDown;
 
+    /// What a tap on it does, for a key that stands in for the tap.
+    void Click() {
+        OnPointerDown({});
+        OnClick();
+    }
+
 protected:
     void OnPointerDown(QPointF) override {
         OnDown();

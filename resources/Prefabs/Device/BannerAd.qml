@@ -6,6 +6,7 @@ AdView {
 
     // A full-screen advertisement or a sheet covers the banner, whichever came first.
     z: -1
+    modal: false
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
     anchors.bottom: parent ? parent.bottom : undefined

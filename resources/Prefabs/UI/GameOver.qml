@@ -6,6 +6,7 @@ import "../Match"
 GameOverUI {
     id: root
 
+    wayOut: "Home"
     earnedText: "EARNED"
     freeRewardText: "WATCH AD TO EARN 5 TIMES MORE"
     cashWon: cash

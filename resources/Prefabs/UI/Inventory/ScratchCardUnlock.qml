@@ -4,6 +4,8 @@ import Orvane
 ScratchCardUnlockUI {
     id: root
 
+    // Only once the prize shows.
+    wayOut: "Ok"
     scratch: coating
     scratchImages: [silver, golden, legendary]
     okButton: ok

@@ -134,25 +134,35 @@ TEST_F(UnaskedMessages, StrangersWhoCallWhileThePlayerInvitesGetFewCardsAndFollo
     fay_.SetStatus(2);
     fay_.Tell(annId_, Envelope("R", "D", ProfileNamed("Fay")));
     std::deque<Peer> strangers;
-    for (int i = 0; i < 40; ++i) {
-        const std::string name = "Visitor " + std::to_string(i);
-        Peer& stranger = strangers.emplace_back(server_.Url(), "the-secret-of-a-" + name);
-        // Online, so that a follow keeps the card.
-        stranger.SetStatus(2);
-        // Twice: the second comes when she may already follow the first.
-        stranger.Tell(annId_, Envelope("R", "D", ProfileNamed(name)));
-        ann_.Advance(1.0 / 60);
-        stranger.Tell(annId_, Envelope("R", "D", ProfileNamed(name)));
-        ann_.Advance(1.0 / 60);
-    }
-    ann_.Advance(1);
-
+    const auto call = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "Visitor " + std::to_string(strangers.size());
+            Peer& stranger = strangers.emplace_back(server_.Url(), "the-secret-of-a-" + name);
+            // Online, so that a follow keeps the card.
+            stranger.SetStatus(2);
+            // Twice: the second comes when she may already follow the first.
+            stranger.Tell(annId_, Envelope("R", "D", ProfileNamed(name)));
+            ann_.Advance(1.0 / 60);
+            stranger.Tell(annId_, Envelope("R", "D", ProfileNamed(name)));
+            ann_.Advance(1.0 / 60);
+        }
+        ann_.Advance(1);
+    };
+    call(40);
     ann_.Press("Slot0");
     const std::vector<std::string> cards = Named("Friend:");
     EXPECT_LE(cards.size(), 9u);
     EXPECT_THAT(cards, testing::IsSupersetOf({"Fay", "Visitor 39"}));
     EXPECT_THAT(cards, testing::Not(testing::Contains("Visitor 0")));
-    ann_.Press("Close");
+
+    // The one she invites keeps a card however many come after, so that the answer counts.
+    ann_.Press("Friend:Visitor 39");
+    Peer& guest = strangers.back();
+    const Wire invitation = guest.Heard("Q", "I");
+    call(8);
+    guest.Tell(annId_, Envelope("R", "I", {{"A", "A"}, {"T", invitation["T"]}}));
+    ann_.Advance(1);
+    EXPECT_FALSE(guest.Heard("R", "C").is_null());
 
     // She hears when those she follows come online again, and asks them who they are.
     std::vector<size_t> asked;

@@ -15,6 +15,9 @@ class MultiplayerHandler : public Component {
 public:
     using JoinCallback = std::function<void(bool joined)>;
     static constexpr int kOffline = 0, kOnline = 2;
+    /// Anybody may send their details unasked: of those who are neither followed nor in the room,
+    /// only the newest are kept.
+    static constexpr qsizetype kKeptStrangers = 32;
 
     static inline Ref<MultiplayerHandler> Instance;
 
@@ -44,7 +47,7 @@ public:
     QStringList UserFriendIds;
     /// Presence by user id.
     QMap<QString, int> Friends;
-    /// Everybody whose details have arrived, by user id.
+    /// Everybody whose details have arrived, by user id, within kKeptStrangers of strangers.
     QMap<QString, OnlinePlayerData> PlayersData;
     /// Empty outside a room.
     QString RoomName;
@@ -141,9 +144,16 @@ private:
     void HandleRoomResponse(const QString& sender, const QString& kind, const Json& data);
     void HandleBroadcast(const QString& sender, const QString& kind, const Json& data);
     void HandleDetails(const QString& sender, const Json& details);
+    /// Followed, in the room, or a host whose confirmation is awaited.
+    bool IsKnown(const QString& userId) const;
+    /// Counts the user as heard from now, and forgets the strangers heard from longest ago.
+    void MakeRoomForStranger(const QString& userId);
 
     /// Hosts whose invitation this device accepted, and who have not confirmed it yet.
     QStringList acceptedHosts_;
+    /// Whose details arrived while they were strangers, the newest at the end. Those who have
+    /// become known since stay, uncounted, until they are strangers again.
+    QStringList strangers_;
 };
 
 }  // namespace orvane

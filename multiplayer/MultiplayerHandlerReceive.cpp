@@ -116,7 +116,27 @@ void MultiplayerHandler::HandleDetails(const QString& sender, const Json& detail
     if (!player) return;
     PlayersData[sender] = *player;
     Friends[sender] = kOnline;
+    if (!IsKnown(sender)) MakeRoomForStranger(sender);
     OnUserDetailsEvent(details);
+}
+
+bool MultiplayerHandler::IsKnown(const QString& userId) const {
+    return UserFriendIds.contains(userId) || IsRoomMember(userId) ||
+           acceptedHosts_.contains(userId);
+}
+
+void MultiplayerHandler::MakeRoomForStranger(const QString& userId) {
+    strangers_.removeOne(userId);
+    strangers_.append(userId);
+    const auto isStranger = [this](const QString& id) { return !IsKnown(id); };
+    for (auto excess = std::ranges::count_if(strangers_, isStranger) - kKeptStrangers;
+         excess > 0;) {
+        const auto oldest = std::ranges::find_if(strangers_, isStranger);
+        PlayersData.remove(*oldest);
+        Friends.remove(*oldest);
+        strangers_.erase(oldest);
+        --excess;
+    }
 }
 
 void MultiplayerHandler::HandleBroadcast(const QString& sender, const QString& kind,

@@ -9,6 +9,7 @@
 #include "multiplayer/livechat/ui/LiveChatPopup.h"
 #include "multiplayer/transport/ChatCloudHandler.h"
 #include "platform/engine/Geometry.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Tween.h"
 #include "profile/ProfileHandler.h"
 
@@ -16,6 +17,8 @@ namespace orvane {
 namespace {
 
 constexpr char kBlockedUsersPreference[] = "BlockedUsers";
+/// After which a sender who has not answered for their details may be asked again.
+constexpr double kSecondsToAnswer = 5;
 constexpr QPointF kChatPanelTravel(300, 0);
 constexpr Timing kChatPanelSlide{.seconds = 0.2, .easing = ease::easeOutQuad, .clock = Clock::Real};
 
@@ -93,6 +96,7 @@ void LiveChatHandler::OnUserDetailsEvent(const Json& data) {
     const auto profile = ProfileInfo::FromShortDictionary(data);
     const auto userId = json::AsText(json::Field(data, "I"));
     if (!profile || !userId) return;
+    askedAt_.remove(*userId);
     MakeRoomFor(*userId);
     LiveChatCardUI* card = CardOf(*userId);
     if (!card) {
@@ -121,7 +125,7 @@ void LiveChatHandler::OnLiveMessageReceived(const Json& data) {
         PlayNewMessageSound();
     } else {
         newAlerts.insert(sender);
-        MultiplayerHandler::Instance->AskUserDetails(sender);
+        if (MayAskDetailsOf(sender)) MultiplayerHandler::Instance->AskUserDetails(sender);
     }
     AnalyticsController::LogEvent("LiveChatMessageReceived");
 }
@@ -167,6 +171,14 @@ void LiveChatHandler::Keep(const QString& userId, const LiveMessageInfo& info) {
     while (history.size() > kKeptMessages || characters > kKeptCharacters) {
         characters -= history.takeFirst().message.size();
     }
+}
+
+bool LiveChatHandler::MayAskDetailsOf(const QString& userId) {
+    const double now = Time::Now();
+    askedAt_.removeIf([now](const auto& ask) { return now - ask.value() >= kSecondsToAnswer; });
+    if (askedAt_.contains(userId) || askedAt_.size() >= kKeptStrangers) return false;
+    askedAt_.insert(userId, now);
+    return true;
 }
 
 void LiveChatHandler::MakeRoomFor(const QString& userId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMap>
 
 #include "multiplayer/livechat/ui/LiveChatCardUI.h"
@@ -81,6 +82,9 @@ private:
     /// from longest ago, unless that is the partner of the open window.
     void MakeRoomFor(const QString& userId);
     void Forget(const QString& userId);
+    /// A sender without a card is asked for details once while an answer is awaited, and only so
+    /// many at a time: each ask spends this device's own allowance at the server.
+    bool MayAskDetailsOf(const QString& userId);
 
     QString temporaryBlockedUser;
     /// Senders of unread messages whose card does not exist yet.
@@ -88,6 +92,8 @@ private:
     /// Users who are not followed as friends and have a card or a conversation, the one heard
     /// from last at the end.
     QStringList strangers_;
+    /// Game time of each ask for details still awaited, within kKeptStrangers.
+    QHash<QString, double> askedAt_;
     QPointF panelShowPos;
     RoutineHandle slide_;
     /// Where the panel is, or is on its way to.

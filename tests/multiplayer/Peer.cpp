@@ -33,6 +33,8 @@ void Peer::Tell(const Wire& user, const Wire& message) {
     socket_.Call("chat.private", {{"to", user}, {"message", message}});
 }
 
+void Peer::SetStatus(int status) { socket_.Call("chat.status", {{"status", status}}); }
+
 Wire Peer::Heard(const std::string& type, const std::string& kind) {
     for (Wire event : socket_.Events()) {
         Wire& message = event["message"];

@@ -19,6 +19,8 @@ public:
     void Leave();
     void Publish(const Wire& message);
     void Tell(const Wire& user, const Wire& message);
+    /// What those who follow this client hear of its presence: 2 is online.
+    void SetStatus(int status);
     /// The data of the latest such envelope from somebody else; null when none came.
     Wire Heard(const std::string& type, const std::string& kind);
     /// Who came into the room after this client, in order.

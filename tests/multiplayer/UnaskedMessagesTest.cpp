@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "tests/multiplayer/Peer.h"
+#include "tests/support/Match.h"
 #include "tests/support/Online.h"
 #include "tests/support/ServerProcess.h"
 
@@ -39,14 +40,23 @@ protected:
         return profile;
     }
 
-    /// The names on the live chat's cards.
-    std::vector<std::string> Cards() {
+    /// The names on the controls of that kind, such as the live chat's cards.
+    std::vector<std::string> Named(const std::string& kind = "ChatWith:") {
         std::vector<std::string> names;
         for (const std::string& control : ann_.Look().controls) {
-            if (control.starts_with("ChatWith:")) names.push_back(control.substr(9));
+            if (control.starts_with(kind)) names.push_back(control.substr(kind.size()));
         }
         return names;
     }
+
+    /// The lobby of a team match, where the player invites friends and whoever came by her link.
+    void OpenTeamLobby() {
+        for (const char* control : {"MultiPlayer", "Quick"}) ann_.Press(control);
+        ChooseMatch(ann_, "Jokers", "Team2v2");
+    }
+
+    /// How often she asked this one for details so far.
+    static size_t AsksOf(Peer& peer) { return peer.Senders("Q", "D").size(); }
 
     ServerProcess server_;
     Device ann_{{.server = server_.Url()}};
@@ -90,7 +100,7 @@ TEST_F(UnaskedMessages, AFloodOfStrangersNeitherFillsTheDeviceNorCrowdsOutAFrien
     ann_.Press("Reject");
 
     ann_.Press("Show");
-    const std::vector<std::string> cards = Cards();
+    const std::vector<std::string> cards = Named();
     EXPECT_LE(cards.size(), 17u);
     EXPECT_THAT(cards, testing::IsSupersetOf({"Fay", "Stranger 199"}));
     EXPECT_THAT(cards, testing::Not(testing::Contains("Stranger 0")));
@@ -106,6 +116,98 @@ TEST_F(UnaskedMessages, AFloodOfStrangersNeitherFillsTheDeviceNorCrowdsOutAFrien
     EXPECT_EQ(CountOf(notes.texts, "note 59"), 1);
     EXPECT_EQ(CountOf(notes.texts, "note 10"), 1) << "the newest fifty";
     EXPECT_EQ(CountOf(notes.texts, "note 9"), 0);
+    ann_.Press("Close");
+
+    // The lobby's friend finder asks whoever the device counts as online for details.
+    std::vector<size_t> asked;
+    for (Peer& stranger : strangers) asked.push_back(AsksOf(stranger));
+    OpenTeamLobby();
+    ann_.Advance(1);
+    long askedAgain = 0;
+    for (int i = 0; i < kStrangers; ++i) askedAgain += AsksOf(strangers[i]) > asked[i];
+    EXPECT_LE(askedAgain, 32) << "the newest strangers' details only";
+    EXPECT_GT(AsksOf(strangers.back()), asked.back());
+}
+
+TEST_F(UnaskedMessages, StrangersWhoCallWhileThePlayerInvitesGetFewCardsAndFollows) {
+    OpenTeamLobby();
+    fay_.SetStatus(2);
+    fay_.Tell(annId_, Envelope("R", "D", ProfileNamed("Fay")));
+    std::deque<Peer> strangers;
+    const auto call = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "Visitor " + std::to_string(strangers.size());
+            Peer& stranger = strangers.emplace_back(server_.Url(), "the-secret-of-a-" + name);
+            // Online, so that a follow keeps the card.
+            stranger.SetStatus(2);
+            // Twice: the second comes when she may already follow the first.
+            stranger.Tell(annId_, Envelope("R", "D", ProfileNamed(name)));
+            ann_.Advance(1.0 / 60);
+            stranger.Tell(annId_, Envelope("R", "D", ProfileNamed(name)));
+            ann_.Advance(1.0 / 60);
+        }
+        ann_.Advance(1);
+    };
+    call(40);
+    ann_.Press("Slot0");
+    const std::vector<std::string> cards = Named("Friend:");
+    EXPECT_LE(cards.size(), 9u);
+    EXPECT_THAT(cards, testing::IsSupersetOf({"Fay", "Visitor 39"}));
+    EXPECT_THAT(cards, testing::Not(testing::Contains("Visitor 0")));
+
+    // The one she invites keeps a card however many come after, so that the answer counts.
+    ann_.Press("Friend:Visitor 39");
+    Peer& guest = strangers.back();
+    const Wire invitation = guest.Heard("Q", "I");
+    call(8);
+    guest.Tell(annId_, Envelope("R", "I", {{"A", "A"}, {"T", invitation["T"]}}));
+    ann_.Advance(1);
+    EXPECT_FALSE(guest.Heard("R", "C").is_null());
+
+    // She hears when those she follows come online again, and asks them who they are.
+    std::vector<size_t> asked;
+    for (Peer& stranger : strangers) {
+        asked.push_back(AsksOf(stranger));
+        stranger.SetStatus(0);
+        stranger.SetStatus(2);
+    }
+    ann_.Advance(1);
+    long followed = 0;
+    for (size_t i = 0; i < strangers.size(); ++i) followed += AsksOf(strangers[i]) > asked[i];
+    EXPECT_EQ(followed, 8);
+    EXPECT_GT(AsksOf(strangers.back()), asked.back());
+}
+
+TEST_F(UnaskedMessages, ASilentStrangerIsAskedForDetailsOnceUntilTheAnswerIsOverdue) {
+    Peer stranger(server_.Url(), "the-secret-of-a-silent-one");
+    for (int i = 0; i < 20; ++i) {
+        stranger.Tell(annId_, Envelope("R", "Z", {{"M", "hello " + std::to_string(i)}}));
+    }
+    ann_.Advance(1);
+    EXPECT_EQ(AsksOf(stranger), 1u);
+    ann_.Advance(5);
+    stranger.Tell(annId_, Envelope("R", "Z", {{"M", "still here"}}));
+    ann_.Advance(1);
+    EXPECT_EQ(AsksOf(stranger), 2u);
+
+    // Her asks at a time are bounded too, and an answer frees its place at once.
+    std::deque<Peer> crowd;
+    for (int i = 0; i < 30; ++i) {
+        Peer& one = crowd.emplace_back(server_.Url(), "the-secret-of-crowd-" + std::to_string(i));
+        one.Tell(annId_, Envelope("R", "Z", {{"M", "hi"}}));
+    }
+    ann_.Advance(1);
+    size_t asks = 0;
+    for (Peer& one : crowd) asks += AsksOf(one);
+    EXPECT_EQ(asks, 15u) << "one place is the silent stranger's";
+
+    stranger.Tell(annId_, Envelope("R", "D", ProfileNamed("Silent")));
+    ann_.Advance(1);
+    crowd.back().Tell(annId_, Envelope("R", "Z", {{"M", "hi again"}}));
+    ann_.Advance(1);
+    EXPECT_EQ(AsksOf(crowd.back()), 1u);
+    ann_.Press("Show");
+    EXPECT_THAT(Named(), testing::Contains("Silent"));
 }
 
 }  // namespace

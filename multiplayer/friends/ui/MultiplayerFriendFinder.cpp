@@ -14,6 +14,8 @@ namespace orvane {
 namespace {
 
 constexpr double kSecondsForFriendsToAnswer = 3;
+/// Cards, and follows, of people who are on neither list: anybody may send their details.
+constexpr qsizetype kMostVisitors = 8;
 
 QStringList SocialFriendIds(const Json& answer) {
     QStringList ids;
@@ -104,18 +106,40 @@ void MultiplayerFriendFinder::OnUserStatusUpdate(const QString& userId, int stat
 void MultiplayerFriendFinder::OnUserDetailsEvent(const Json& data) {
     const QString userId = JsonReader(data).Text("I");
     if (!IsActive() || FindCardOf(OnlineFriends, userId)) return;
+    const bool isVisitor = !MultiplayerHandler::Instance->UserFriendIds.contains(userId);
+    if (isVisitor && !MakeRoomForVisitor()) return;
 
     auto* card = GetClonedSibling<ProfileInviteFriendDisplayUI>(friendRef);
     card->SetProfile(ProfileInfo::FromShortDictionary(data));
     card->UserId = userId;
     OnlineFriends.append(card);
-    // Somebody who came by a link is on no list, and would otherwise never be seen to go.
-    FriendsList::Follow({userId});
+    if (isVisitor) {
+        // Somebody who came by a link is on no list, and would otherwise never be seen to go.
+        visitors_.append(userId);
+        FriendsList::Follow({userId});
+    }
 
     friendInviteText = friendAvailableString;
     loader = false;
     HasAnyOnlineFriend = true;
     if (OnlineFriends.size() == 1) OnFriendFound();
+}
+
+bool MultiplayerFriendFinder::MakeRoomForVisitor() {
+    const QStringList friends = FriendsList::Load();
+    visitors_.removeIf([&](const QString& id) { return friends.contains(id); });
+    if (visitors_.size() < kMostVisitors) return true;
+    for (qsizetype i = 0; i < visitors_.size(); ++i) {
+        ProfileInviteFriendDisplayUI* card = FindCardOf(OnlineFriends, visitors_[i]);
+        if (card && card->IsInvited) continue;
+        if (card) {
+            OnlineFriends.removeOne(card);
+            DestroyImmediate(card);
+        }
+        MultiplayerHandler::Instance->RemoveFriends({visitors_.takeAt(i)});
+        return true;
+    }
+    return false;
 }
 
 void MultiplayerFriendFinder::OnButtonPressed(const QString& name) {

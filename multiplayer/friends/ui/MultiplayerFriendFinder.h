@@ -47,10 +47,16 @@ private:
     void ScanPresence();
     void OnUserStatusUpdate(const QString& userId, int status);
     void OnUserDetailsEvent(const Json& data);
+    /// Makes room for one more visitor by dropping the card and the follow of the oldest one who
+    /// is not invited. False when all are invited.
+    bool MakeRoomForVisitor();
 
     /// The social network's login is offered once in a run.
     static inline bool fbChecked = false;
     QStringList fbFriends;
+    /// Whom a finder of this run followed because they came by, the oldest first. A follow lasts
+    /// beyond its finder, and so does this.
+    static inline QStringList visitors_;
 };
 
 }  // namespace orvane

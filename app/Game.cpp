@@ -30,7 +30,7 @@ Game::Game(QQuickWindow& window, const GameOptions& options)
 }
 
 void Game::Launch() {
-    Instantiate("Prefabs/Backdrop", Stage::Backdrop());
+    Stage::FillBackdropWhenSeen([] { Instantiate("Prefabs/Backdrop", Stage::Backdrop()); });
     // In the first frame, with the loader scene, whose wait counts from that frame's start.
     Loop::Post([] { CreateServices(Stage::Persistent()); });
     Scenes::Load(0);

@@ -97,6 +97,17 @@ void Stage::FitCanvas() {
         layer->setY(std::round((window.height() - height * scale) / 2));
     }
     Display::Get().pixelScale = scale * window_.devicePixelRatio();
+    leavesRoom_ = window.width() - kWidth * scale >= 1 || window.height() - height * scale >= 1;
+    FillBackdropIfSeen();
+}
+
+void Stage::FillBackdropWhenSeen(std::function<void()> fill) {
+    current_->fillBackdrop_ = std::move(fill);
+    current_->FillBackdropIfSeen();
+}
+
+void Stage::FillBackdropIfSeen() {
+    if (leavesRoom_ && fillBackdrop_) std::exchange(fillBackdrop_, nullptr)();
 }
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <functional>
 #include <memory>
 
 namespace orvane {
@@ -32,6 +33,9 @@ public:
     /// Below the canvas, where it lies and at its scale, but not cut to its edges: what the window
     /// shows around it.
     static QQuickItem* Backdrop() { return current_->backdrop_.get(); }
+    /// Calls `fill` once the window leaves room around the canvas, at once if it does already.
+    /// A window of the phone's own shape, as every window starts, never pays for what lies there.
+    static void FillBackdropWhenSeen(std::function<void()> fill);
     static QQmlEngine& Qml() { return current_->qml_; }
     static QQuickWindow& Window() { return current_->window_; }
 
@@ -43,6 +47,7 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FitCanvas();
+    void FillBackdropIfSeen();
 
     static inline Stage* current_ = nullptr;
     QQuickWindow& window_;
@@ -51,6 +56,8 @@ private:
     std::unique_ptr<QQuickItem> canvas_ = std::make_unique<QQuickItem>();
     QQuickItem* persistent_ = nullptr;
     QQuickItem* sceneLayer_ = nullptr;
+    std::function<void()> fillBackdrop_;
+    bool leavesRoom_ = false;
 };
 
 }  // namespace orvane

@@ -28,5 +28,18 @@ TEST_F(WideWindow, TheGroundAndTheShadeOfAPopupReachPastTheCanvas) {
     EXPECT_LT(SeamAtLeftEdge(), 12);
 }
 
+/// A window that starts in the phone's shape, as every window does, and is then maximised.
+struct MaximisedWindow : WideWindow {
+    MaximisedWindow() { options_.size = {540, 960}; }
+};
+
+TEST_F(MaximisedWindow, MakesTheGroundBeyondTheCanvasOnlyOnceItShows) {
+    EXPECT_TRUE(Stage::Backdrop()->childItems().isEmpty());
+    device_->Screen().Window().resize(1200, 675);
+    Advance(0.1);
+    ASSERT_GT(Stage::Canvas()->x(), 100);
+    EXPECT_LT(SeamAtLeftEdge(), 12);
+}
+
 }  // namespace
 }  // namespace orvane::test

@@ -96,11 +96,12 @@ void ProfileHandler::OnSaveFailed() {
     saveRetryTime_ = Time::Real() + kSaveRetrySeconds;
     if (std::exchange(hasToldOfFailedSave_, true)) return;
     Log::Error("Progress cannot be saved; the last save is kept, and saving is tried again.");
-    PopupUI::ShowUI(PopupType::PopupWithOneButton)
-        ->RemainAtTop()
-        ->SetData("PROGRESS NOT SAVED!",
-                  "Your progress cannot be saved: the device may be out of storage. Your last "
-                  "save is kept, and the game keeps trying.");
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton)) {
+        shown->RemainAtTop()->SetData(
+            "PROGRESS NOT SAVED!",
+            "Your progress cannot be saved: the device may be out of storage. Your last save is "
+            "kept, and the game keeps trying.");
+    }
 }
 
 void ProfileHandler::LoadLocally() {

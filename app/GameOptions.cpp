@@ -1,5 +1,6 @@
 #include "app/GameOptions.h"
 
+#include <QDir>
 #include <QUrl>
 #include <cstdio>
 
@@ -24,10 +25,22 @@ GameOptions GameOptions::Parse(QCommandLineParser& parser) {
             .link = parser.positionalArguments().value(0)};
 }
 
+namespace {
+
+QStringList& FoldersToRemove() {
+    static QStringList folders;
+    return folders;
+}
+
+}  // namespace
+
 void ExitWithError(const QString& message) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                  qPrintable(message));
+    for (const QString& folder : FoldersToRemove()) QDir(folder).removeRecursively();
     std::_Exit(1);
 }
+
+void RemoveOnExitWithError(const QString& folder) { FoldersToRemove().append(folder); }
 
 }  // namespace orvane

@@ -24,4 +24,7 @@ struct GameOptions {
 /// Reports why the program cannot start, and ends it.
 [[noreturn]] void ExitWithError(const QString& message);
 
+/// Has ExitWithError, which runs no destructors, remove this folder of the program's own first.
+void RemoveOnExitWithError(const QString& folder);
+
 }  // namespace orvane

@@ -9,13 +9,20 @@ namespace orvane::test {
 namespace {
 
 struct Capture : testing::Test {
+    /// Runs the tool with a temporary folder of its own, which it must leave as it found it. Qt
+    /// would make a runtime folder there if it had none.
     int Run(std::vector<std::string> command) {
         command.insert(command.begin(), {ProgramPath("orvane-capture"), "--out", out.Path()});
-        return Process(command).Wait();
+        const int status =
+            Process(command, {.environment{"TMPDIR=" + temporary.Path().string(),
+                                           "XDG_RUNTIME_DIR=" + runtime.Path().string()}})
+                .Wait();
+        EXPECT_TRUE(std::filesystem::is_empty(temporary.Path())) << "left behind after " << status;
+        return status;
     }
     QImage Written(const std::string& name) { return QImage(QString::fromStdString(out / name)); }
 
-    TempDir out;
+    TempDir out, temporary, runtime;
 };
 
 TEST_F(Capture, TheSplitterNamesEachCellByItsSuitAndFace) {

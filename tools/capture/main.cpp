@@ -21,7 +21,8 @@ constexpr const char* kCaptureUsage =
 class CaptureRun {
 public:
     explicit CaptureRun(const QCommandLineParser& options)
-        : options_(options), device_({.game{.dataDir = dataDir_.path()}, .size = Size("size")}) {}
+        : options_(options),
+          device_({.game{.dataDir = RemovedOnError(dataDir_)}, .size = Size("size")}) {}
 
     void Split(const QString& sheet) {
         auto* splitter = AddComponent<ImageSplitter>(Stage::Persistent());
@@ -62,6 +63,11 @@ public:
 
 private:
     static constexpr double kOneFrame = 1.0 / 60;
+
+    static QString RemovedOnError(const QTemporaryDir& folder) {
+        RemoveOnExitWithError(folder.path());
+        return folder.path();
+    }
 
     static int Positive(const QString& option, const QString& text) {
         const int number = text.toInt();

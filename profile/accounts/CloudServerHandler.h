@@ -35,6 +35,8 @@ public:
 
 protected:
     void Start() override { InitializeCloud(); }
+    /// Sends unsent progress soon after it is made.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -59,8 +61,9 @@ private:
     /// Reads until the server answers.
     Routine ReadUserDocument(DocumentSnapshot& snapshot);
     Routine FetchDatabase();
-    /// Makes this device's data that of an account which has none.
-    Routine UploadAsFirstCopy();
+    /// Makes this device's data that of an account which has none, and whose missing document is at
+    /// that version.
+    Routine UploadAsFirstCopy(qint64 version);
     Routine UpdateProfileInternal(bool whole, Outcome outcome = {});
     Routine UpdateDatabase(bool whole, Outcome outcome);
 
@@ -82,6 +85,7 @@ private:
     RoutineHandle locking_, fetching_, prompting_;
     /// Writes go one at a time, so that each builds on what the last one left.
     bool isUploading_ = false;
+    double nextUploadCheck_ = 0;
 };
 
 }  // namespace orvane

@@ -8,8 +8,9 @@ namespace orvane {
 /// The backend on the game's server: accounts, the player's cloud document, and the lock that lets
 /// only one device at a time write to it.
 ///
-/// One rule keeps progress safe. Nothing is uploaded unless the lock names this device and the data
-/// here is the account's newest; whatever else the device holds is saved only locally.
+/// Two rules keep progress safe. Nothing is uploaded unless the lock names this device and the data
+/// here is the account's newest; whatever else the device holds is saved only locally. And every
+/// upload names the version of the cloud copy that it builds on, so that none replaces a newer one.
 class CloudServerHandler : public ServerHandler {
 public:
     QString UserId() const override;

@@ -421,6 +421,33 @@ TEST_F(CloudAccounts, ADeviceWhoseCopyNobodyChangedSendsItsProgressWithoutAsking
     EXPECT_EQ(CloudCash(), 6100);
 }
 
+TEST_F(CloudAccounts, AnUploadThatTheCloudHasMovedOnFromWaitsForTheAnswer) {
+    RegisterAnnWith(5000);
+    // As another device leaves it that took the account for a moment.
+    CallAsAnn("users", "merge", {{"GCR", {{"M", "9000"}}}});
+    phone.SetWallet(6000, 100);
+    phone.WaitForText("WHICH PROGRESS?");
+    EXPECT_EQ(CloudCash(), 9000);
+    phone.Press("No");
+    phone.Advance(3);
+    EXPECT_EQ(CloudCash(), 6000);
+}
+
+/// Killed after the server took its write and before the answer was noted, then changed again.
+TEST_F(CloudAccounts, AWriteWhoseAnswerWasLostIsKnownAsThisDevicesOwn) {
+    RegisterAnnWith(5000);
+    phone.Kill();
+    CallAsAnn("users", "merge", {{"GCR", {{"M", "6000"}}}});
+    phone.Restart();
+    phone.Prepare({{"GCR", {{"M", 6500}}}},
+                  {{"SendingData", R"({"GCR":{"C":"100","M":"6000","R":"0"}})"}});
+    phone.ReachMenu();
+    phone.Advance(3);
+    EXPECT_FALSE(phone.Shows("WHICH PROGRESS?"));
+    EXPECT_EQ(phone.Cash(), 6500);
+    EXPECT_EQ(CloudCash(), 6500);
+}
+
 /// A disk that has no room keeps the device from noting what it uploaded, but not from uploading.
 class FullDiskAccounts : public CloudAccounts {
 protected:

@@ -373,7 +373,8 @@ TEST_P(CloudOutage, LosesNothingDuringUploadSignOutSignInOrTakeOver) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, CloudOutage, testing::Range(0, 4));
 
-/// Progress that this device made goes up by itself, soon, and with nothing else sent.
+/// Progress goes up by itself, soon after it is made and after the server is back; no change, no
+/// write.
 TEST_F(CloudAccounts, ProgressReachesTheCloudWithinSecondsAndAsSoonAsTheServerIsBack) {
     Register(phone, "Ann");
     phone.SetWallet(4200, 100);
@@ -451,10 +452,10 @@ TEST_F(CloudAccounts, AWriteWhoseAnswerWasLostIsKnownAsThisDevicesOwn) {
 /// A disk that has no room keeps the device from noting what it uploaded, but not from uploading.
 class FullDiskAccounts : public CloudAccounts {
 protected:
-    void Fill(bool isFull) {
+    void FillDisk() {
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
-        if (isFull) limit.rlim_cur = 0;
+        limit.rlim_cur = 0;
         ASSERT_EQ(::prlimit(phone.Running().Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
     }
 
@@ -468,7 +469,7 @@ protected:
 
 TEST_F(FullDiskAccounts, AnUploadThatTheFileDoesNotRecordIsNeitherOverwrittenNorAskedAbout) {
     RegisterAnnWith(1000);
-    Fill(true);
+    FillDisk();
     StartMatch(phone);
     WinMatch(phone);
     phone.WaitForText("PROGRESS NOT SAVED!");

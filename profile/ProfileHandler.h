@@ -37,19 +37,26 @@ public:
     /// The sections that the cloud is not known to hold as they are now.
     Json GetModifiedData(bool assignSynced);
 
-    /// Takes in a fetched cloud copy. The player is asked first if it would replace progress.
-    void SetSyncedData(const Json& copy);
-    /// Replaces everything on this device with the cloud copy.
-    void SetServerData(const Json& document);
+    /// The version of a document that nobody has seen.
+    static constexpr qint64 kUnknownVersion = -1;
 
-    void MarkFullDataToUpload();
+    /// Takes in a fetched cloud copy at its version. The player is asked first if it would replace
+    /// progress, which happens only when the cloud copy, too, holds progress from elsewhere.
+    void SetSyncedData(const Json& copy, qint64 version);
+    /// Replaces everything on this device with the cloud copy.
+    void SetServerData(const Json& document, qint64 version = kUnknownVersion);
+
+    /// The next upload sends every section; with a version, that of a document that is not there.
+    void MarkFullDataToUpload(std::optional<qint64> version = {});
     /// Takes up the synchronisation where this device left it, perhaps in an earlier run.
     void MarkCurrentDataAsSynced();
-    /// Until their write is confirmed, nobody knows what the cloud holds of these sections.
-    void MarkAsUnsynced(const Json& sections);
-    void MarkAsSynced(const Json& sections);
-    /// Whether the copy is the very one that this device left in the cloud.
-    bool IsLastSyncedCopy(const Json& copy) const;
+    /// These are on their way; until the answer comes, the cloud may or may not hold them.
+    void NoteSending(const Json& sections);
+    /// The cloud confirmed the sections, which left its document at that version.
+    void MarkAsSynced(const Json& sections, qint64 version);
+    /// The version of the account's document that this device last synchronised with: every
+    /// upload is based on it, and fails if the cloud has moved on since.
+    static qint64 SyncedVersion();
 
     /// The account whose data this device holds; empty for none.
     static QString StoredUserId();
@@ -87,9 +94,11 @@ private:
     void LoadDefaultProfile();
     void OnSceneLoaded();
 
-    void RememberSyncedData(Json data);
+    void RememberSyncedData(Json data, qint64 version);
     bool HasUnsentProgress() const;
-    Routine ResolveConflict(Json copy);
+    /// The copy holds progress that this device neither had nor sent.
+    bool HasChangedElsewhere(const Json& copy, qint64 version) const;
+    Routine ResolveConflict(Json copy, qint64 version);
     /// Shows a question again and again until the player has answered it or is signed out.
     Routine Insist(PopupType type, QString title, QString text, Action yes, Action no);
 

@@ -9,12 +9,14 @@
 namespace orvane {
 namespace {
 
-// Both are stored with the sections, in one write, so that no restart can part them.
+// All are stored with the sections, in one write, so that no restart can part them.
 constexpr const char* kSyncedDataKey = "SyncedData";
+constexpr const char* kSyncedVersionKey = "SyncedVersion";
+constexpr const char* kSendingKey = "SendingData";
 constexpr const char* kOutdatedKey = "Outdated";
 
-Json StoredSyncedData() {
-    const auto stored = json::Parse(AppPrefs::GetString(kSyncedDataKey));
+Json StoredMap(const char* key) {
+    const auto stored = json::Parse(AppPrefs::GetString(key));
     return stored && stored->is_object() ? *stored : Json::object();
 }
 
@@ -26,39 +28,64 @@ Json SectionsThatDiffer(const Json& document, const Json& base) {
     return changed;
 }
 
+/// These change by themselves as time goes by, so that a difference in them alone is no progress.
+Json ProgressThatDiffers(const Json& document, const Json& base) {
+    Json changed = SectionsThatDiffer(document, base);
+    for (const char* key : {"DTS", "LDR", "PR"}) changed.erase(key);
+    return changed;
+}
+
 }  // namespace
 
 Json ProfileHandler::GetModifiedData(bool assignSynced) {
     Json changed = SectionsThatDiffer(GetFullUserData(), syncedData);
-    if (assignSynced) MarkAsSynced(changed);
+    if (assignSynced) MarkAsSynced(changed, SyncedVersion());
     return changed;
 }
 
-void ProfileHandler::RememberSyncedData(Json data) {
+void ProfileHandler::RememberSyncedData(Json data, qint64 version) {
     syncedData = std::move(data);
     AppPrefs::SetString(kSyncedDataKey, json::Dump(syncedData));
+    AppPrefs::SetString(kSyncedVersionKey, QString::number(version));
+    AppPrefs::DeleteKey(kSendingKey);
 }
 
-void ProfileHandler::MarkFullDataToUpload() { RememberSyncedData(Json::object()); }
+qint64 ProfileHandler::SyncedVersion() {
+    bool ok = false;
+    const qint64 version = AppPrefs::GetString(kSyncedVersionKey).toLongLong(&ok);
+    return ok ? version : kUnknownVersion;
+}
+
+void ProfileHandler::MarkFullDataToUpload(std::optional<qint64> version) {
+    RememberSyncedData(Json::object(), version.value_or(SyncedVersion()));
+}
 
 void ProfileHandler::MarkCurrentDataAsSynced() {
-    syncedData = StoredSyncedData();
+    syncedData = StoredMap(kSyncedDataKey);
     MultiplayerDataController::Instance->ConnectToServer(false);
 }
 
-void ProfileHandler::MarkAsUnsynced(const Json& sections) {
-    for (const auto& section : sections.items()) syncedData.erase(section.key());
-    RememberSyncedData(syncedData);
+void ProfileHandler::NoteSending(const Json& sections) {
+    AppPrefs::SetString(kSendingKey, json::Dump(sections));
 }
 
-void ProfileHandler::MarkAsSynced(const Json& sections) {
+void ProfileHandler::MarkAsSynced(const Json& sections, qint64 version) {
     syncedData.update(sections);
-    RememberSyncedData(syncedData);
+    RememberSyncedData(syncedData, version);
     AppPrefs::SetInt("Offline", 0);
 }
 
-bool ProfileHandler::IsLastSyncedCopy(const Json& copy) const {
-    return SectionsThatDiffer(copy, StoredSyncedData()).empty();
+bool ProfileHandler::HasChangedElsewhere(const Json& copy, qint64 version) const {
+    if (version == SyncedVersion()) return false;
+    // A write whose answer was lost, or a recorded version that a full disk kept from the file,
+    // left what this device sent.
+    const Json sending = StoredMap(kSendingKey);
+    const Json here = GetFullUserData();
+    const Json changed = ProgressThatDiffers(copy, StoredMap(kSyncedDataKey));
+    for (const auto& [key, section] : changed.items()) {
+        if (section != json::Field(sending, key) && section != json::Field(here, key)) return true;
+    }
+    return false;
 }
 
 QString ProfileHandler::StoredUserId() { return AppPrefs::GetString("UserId"); }
@@ -68,6 +95,8 @@ bool ProfileHandler::HoldsDataOf(const QString& userId) {
 }
 
 void ProfileHandler::BindDataTo(const QString& userId) {
+    // What was synced with another account says nothing about this one.
+    if (StoredUserId() != userId) AppPrefs::DeleteKey(kSyncedVersionKey);
     AppPrefs::SetString("UserId", userId);
     AppPrefs::SetInt(kOutdatedKey, 0);
 }
@@ -80,17 +109,27 @@ void ProfileHandler::MarkDataAsOutdated() {
 
 bool ProfileHandler::HasUnsentProgress() const {
     if (StoredUserId().isEmpty()) return false;
-    Json unsent = SectionsThatDiffer(GetFullUserData(), StoredSyncedData());
-    // These change by themselves as time goes by.
-    for (const char* key : {"DTS", "LDR", "PR"}) unsent.erase(key);
-    return !unsent.empty();
+    return !ProgressThatDiffers(GetFullUserData(), StoredMap(kSyncedDataKey)).empty();
 }
 
-void ProfileHandler::SetSyncedData(const Json& copy) {
-    if (AppPrefs::GetInt("Offline") != 0 || HasUnsentProgress()) {
-        StartRoutine(ResolveConflict(copy));
+void ProfileHandler::SetSyncedData(const Json& copy, qint64 version) {
+    const QString userId = ServerHandler::Instance->UserId();
+    if (StoredUserId() != userId) {
+        if (AppPrefs::GetInt("Offline") != 0 || HasUnsentProgress()) {
+            StartRoutine(ResolveConflict(copy, version));
+        } else {
+            SetServerData(copy, version);
+        }
+    } else if (!HasChangedElsewhere(copy, version)) {
+        // The cloud holds nothing that this device lacks: what it holds beyond that goes up.
+        BindDataTo(userId);
+        RememberSyncedData(copy, version);
+        SaveProfile();
+        MultiplayerDataController::Instance->ConnectToServer(false);
+    } else if (HasUnsentProgress()) {
+        StartRoutine(ResolveConflict(copy, version));
     } else {
-        SetServerData(copy);
+        SetServerData(copy, version);
     }
     Log::Info("Database Fetched");
     const MultiplayerHandler* hub = MultiplayerHandler::Instance;
@@ -99,13 +138,13 @@ void ProfileHandler::SetSyncedData(const Json& copy) {
     }
 }
 
-Routine ProfileHandler::ResolveConflict(Json copy) {
+Routine ProfileHandler::ResolveConflict(Json copy, qint64 version) {
     ServerHandler* server = ServerHandler::Instance;
     const bool isSameUser = StoredUserId().isEmpty() || StoredUserId() == server->UserId();
-    const Action takeCloudCopy = [this, copy] { SetServerData(copy); };
-    const Action keepThisDevice = [this, server, copy] {
+    const Action takeCloudCopy = [this, copy, version] { SetServerData(copy, version); };
+    const Action keepThisDevice = [this, server, copy, version] {
         BindDataTo(server->UserId());
-        RememberSyncedData(copy);
+        RememberSyncedData(copy, version);
         SaveProfile();
     };
     const Action signOut = [server] { server->SignOut({}, false); };
@@ -119,12 +158,12 @@ Routine ProfileHandler::ResolveConflict(Json copy) {
     server->SetHasDataConflict(false);
 }
 
-void ProfileHandler::SetServerData(const Json& document) {
+void ProfileHandler::SetServerData(const Json& document, qint64 version) {
     const QString userId = ServerHandler::Instance->UserId();
     AppPrefs::DeleteAll();
     ApplyDocument(document);
     BindDataTo(userId);
-    RememberSyncedData(document);
+    RememberSyncedData(document, version);
     SaveProfile();
     ServerHandler::Instance->SetHasDataConflict(false);
     MultiplayerDataController::Instance->ConnectToServer(false);

@@ -15,7 +15,7 @@ constexpr double kListenAgainSeconds = 2;
 CloudResult<DocumentSnapshot> SnapshotIn(const CloudAnswer& answer) {
     if (!answer.Ok()) return {{answer.error}};
     JsonReader in(answer.value);
-    DocumentSnapshot snapshot{.exists = in.Bool("exists")};
+    DocumentSnapshot snapshot{.exists = in.Bool("exists"), .version = in.Int64("version")};
     if (snapshot.exists) snapshot.data = in.Map("data");
     // An unreadable answer must never pass for a missing document, which callers would create.
     if (!in.Ok()) return {{cloud_error::kUnavailable}};
@@ -69,6 +69,32 @@ Task<CloudStatus> Documents::Delete(const DocumentPath& path) {
 Task<CloudStatus> Documents::Write(const DocumentPath& path, const char* kind, const Json& value) {
     return StatusOf(connection_.Request("doc.commit", CommitOf(path.ToString(), kind, value)),
                     this);
+}
+
+Task<CloudResult<qint64>> Documents::SetAt(const DocumentPath& path, const Json& data,
+                                           qint64 version) {
+    return WriteAt(path, "set", data, version);
+}
+
+Task<CloudResult<qint64>> Documents::MergeAt(const DocumentPath& path, const Json& data,
+                                             qint64 version) {
+    return WriteAt(path, "merge", data, version);
+}
+
+Task<CloudResult<qint64>> Documents::WriteAt(const DocumentPath& path, const char* kind,
+                                             const Json& value, qint64 version) {
+    const std::string name = path.ToString().toStdString();
+    Json commit = CommitOf(path.ToString(), kind, value);
+    commit["reads"][name] = version;
+    const auto writing = connection_.Request("doc.commit", std::move(commit));
+    return Transform(writing, this, [name](const CloudAnswer& answer) -> CloudResult<qint64> {
+        if (!answer.Ok()) return {{answer.error}};
+        const auto written =
+            json::AsInt64(json::Field(json::Field(answer.value, "versions"), name));
+        // Without it the next write could not say what it builds on.
+        if (!written) return {{cloud_error::kUnavailable}};
+        return {{}, *written};
+    });
 }
 
 Task<CloudStatus> Documents::Transact(const DocumentPath& path,

@@ -16,6 +16,8 @@ struct DocumentSnapshot {
     bool exists = false;
     /// An empty map when the document does not exist.
     Json data = Json::object();
+    /// Grows with every change; a missing document has one too.
+    qint64 version = 0;
 
     bool operator==(const DocumentSnapshot&) const = default;
 };
@@ -45,6 +47,10 @@ public:
     /// Merges nested maps key by key and replaces all else.
     Task<CloudStatus> Merge(const DocumentPath& path, const Json& data);
     Task<CloudStatus> Delete(const DocumentPath& path);
+    /// The same, but only while the document is still at `version`: otherwise the answer is
+    /// `conflict` and nothing is written. Gives the version that the write left.
+    Task<CloudResult<qint64>> SetAt(const DocumentPath& path, const Json& data, qint64 version);
+    Task<CloudResult<qint64>> MergeAt(const DocumentPath& path, const Json& data, qint64 version);
 
     /// Calls the listener with the present state, in a later frame, and then with each change. It
     /// outlasts a lost connection, after which it hears only of a state that it has not seen.
@@ -70,6 +76,8 @@ private:
     struct RunningTransaction;
 
     Task<CloudStatus> Write(const DocumentPath& path, const char* kind, const Json& value);
+    Task<CloudResult<qint64>> WriteAt(const DocumentPath& path, const char* kind, const Json& value,
+                                      qint64 version);
     Task<CloudStatus> Transact(const DocumentPath& path, std::function<void(Transaction&)> body);
     void Attempt(const std::shared_ptr<RunningTransaction>& transaction);
     void Conclude(const std::shared_ptr<RunningTransaction>& transaction,

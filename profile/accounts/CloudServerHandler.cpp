@@ -13,6 +13,8 @@ namespace {
 /// A lock that changes hands this soon was taken by two devices at once, so neither is thrown out.
 constexpr double kLockRaceSeconds = 2;
 constexpr double kCloudRetrySeconds = 2;
+/// How soon progress reaches the cloud, so that another device which takes the account over has it.
+constexpr double kUploadCheckSeconds = 1;
 
 }  // namespace
 
@@ -69,9 +71,11 @@ void CloudServerHandler::DeviceChanged(const DocumentSnapshot& snapshot) {
 
     hasDeviceChecked = true;
     deviceCheckInTime = Time::Real();
-    if (!ProfileHandler::HoldsDataOf(UserId())) return FetchProfile();
+    // Also a device that holds the account's data reads first: its record of the last upload may
+    // be older than the upload, as a full disk leaves it, and another device may have written
+    // since.
     ProfileHandler::Instance->MarkCurrentDataAsSynced();
-    OnPlayerDataLoaded();
+    FetchProfile();
 }
 
 void CloudServerHandler::OtherDeviceHoldsLock() {
@@ -96,11 +100,10 @@ Routine CloudServerHandler::BringUnderLock() {
     DocumentSnapshot copy;
     AWAIT(ReadUserDocument(copy));
     if (!copy.exists) {
-        const RoutineHandle upload = StartRoutine(UploadAsFirstCopy());
+        const RoutineHandle upload = StartRoutine(UploadAsFirstCopy(copy.version));
         AWAIT(upload);
-    } else if (!ProfileHandler::Instance->IsLastSyncedCopy(copy.data)) {
-        ProfileHandler::Instance->MarkDataAsOutdated();
     }
+    // The lock's snapshot then fetches a copy that exists, and decides as on any confirmation.
     AWAIT(UpdateDeviceStatusOnDatabase(false));
 }
 
@@ -139,17 +142,19 @@ void CloudServerHandler::FetchProfile() {
 
 Routine CloudServerHandler::FetchDatabase() {
     ProfileHandler* profiles = ProfileHandler::Instance;
+    // A write on its way would change the copy under the decision.
+    AWAIT(Until([this] { return !isUploading_; }));
     DocumentSnapshot copy;
     AWAIT(ReadUserDocument(copy));
     if (copy.exists) {
-        profiles->SetSyncedData(copy.data);
+        profiles->SetSyncedData(copy.data, copy.version);
         // Listeners must not act on data that the player may yet throw away.
         AWAIT(Until([this] { return !HasDataConflict(); }));
     } else {
         const Account account = auth().CurrentUser().value_or(Account());
         if (!account.displayName.isEmpty()) profiles->Profile.name = account.displayName;
         if (!account.email.isEmpty()) profiles->Profile.email = account.email;
-        const RoutineHandle upload = StartRoutine(UploadAsFirstCopy());
+        const RoutineHandle upload = StartRoutine(UploadAsFirstCopy(copy.version));
         AWAIT(upload);
     }
     profiles->SaveProfile();
@@ -171,9 +176,20 @@ void CloudServerHandler::UpdateProfile() {
     }
 }
 
-Routine CloudServerHandler::UploadAsFirstCopy() {
+void CloudServerHandler::Update() {
+    if (Time::Real() < nextUploadCheck_) return;
+    nextUploadCheck_ = Time::Real() + kUploadCheckSeconds;
+    // A window is seldom paused, and the connection may come back at any time.
+    if (!hasDeviceChecked || isUploading_ || fetching_.IsRunning() || !Network::IsReachable() ||
+        !MayUpload() || ProfileHandler::Instance->GetModifiedData(false).empty()) {
+        return;
+    }
+    StartRoutine(UpdateProfileInternal(false));
+}
+
+Routine CloudServerHandler::UploadAsFirstCopy(qint64 version) {
     ProfileHandler::BindDataTo(UserId());
-    ProfileHandler::Instance->MarkFullDataToUpload();
+    ProfileHandler::Instance->MarkFullDataToUpload(version);
     AWAIT(UpdateProfileInternal(true));
 }
 
@@ -196,22 +212,30 @@ Routine CloudServerHandler::UpdateDatabase(bool whole, Outcome outcome) {
     whole = whole || profiles->ShouldOverwriteOrMergeAll;
     const Json data = whole ? profiles->GetFullUserData() : profiles->GetModifiedData(false);
     const QString userId = UserId();
+    qint64 version = ProfileHandler::SyncedVersion();
     if (!data.empty()) {
         if (!Network::IsReachable()) co_return Invoke(outcome, false);
-        profiles->MarkAsUnsynced(data);
+        // Every write says what it builds on, so that none replaces a copy that it has not seen.
+        if (version == ProfileHandler::kUnknownVersion) {
+            FetchProfile();
+            co_return Invoke(outcome, false);
+        }
+        profiles->NoteSending(data);
         profiles->SaveProfile();
         isUploading_ = true;
-        auto write = whole ? &Documents::Set : &Documents::Merge;
-        const auto writing = (db().*write)(UserDocument(), data);
+        auto write = whole ? &Documents::SetAt : &Documents::MergeAt;
+        const auto writing = (db().*write)(UserDocument(), data, version);
         AWAIT(writing);
         isUploading_ = false;
+        if (writing.Result().error == cloud_error::kConflict && MayUpload()) FetchProfile();
         if (!writing.Result().Ok() || !ProfileHandler::HoldsDataOf(userId)) {
             co_return Invoke(outcome, false);
         }
+        version = writing.Result().value;
         if (whole) profiles->ShouldOverwriteOrMergeAll = false;
         Log::Info("Database Updated");
     }
-    profiles->MarkAsSynced(data);
+    profiles->MarkAsSynced(data, version);
     profiles->SaveProfile();
     Invoke(outcome, true);
 }

@@ -8,8 +8,9 @@ namespace orvane {
 /// The backend on the game's server: accounts, the player's cloud document, and the lock that lets
 /// only one device at a time write to it.
 ///
-/// One rule keeps progress safe. Nothing is uploaded unless the lock names this device and the data
-/// here is the account's newest; whatever else the device holds is saved only locally.
+/// Two rules keep progress safe. Nothing is uploaded unless the lock names this device and the data
+/// here is the account's newest; whatever else the device holds is saved only locally. And every
+/// upload names the version of the cloud copy that it builds on, so that none replaces a newer one.
 class CloudServerHandler : public ServerHandler {
 public:
     QString UserId() const override;
@@ -35,6 +36,8 @@ public:
 
 protected:
     void Start() override { InitializeCloud(); }
+    /// Sends unsent progress soon after it is made.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -59,8 +62,9 @@ private:
     /// Reads until the server answers.
     Routine ReadUserDocument(DocumentSnapshot& snapshot);
     Routine FetchDatabase();
-    /// Makes this device's data that of an account which has none.
-    Routine UploadAsFirstCopy();
+    /// Makes this device's data that of an account which has none, and whose missing document is at
+    /// that version.
+    Routine UploadAsFirstCopy(qint64 version);
     Routine UpdateProfileInternal(bool whole, Outcome outcome = {});
     Routine UpdateDatabase(bool whole, Outcome outcome);
 
@@ -82,6 +86,7 @@ private:
     RoutineHandle locking_, fetching_, prompting_;
     /// Writes go one at a time, so that each builds on what the last one left.
     bool isUploading_ = false;
+    double nextUploadCheck_ = 0;
 };
 
 }  // namespace orvane

@@ -106,7 +106,8 @@ Routine CloudServerHandler::Register(QString name, QString email, QString passwo
     if (task.Result().Ok()) {
         ProfileHandler::Instance->Profile.name = name;
         ProfileHandler::Instance->Profile.email = email;
-        StartRoutine(UploadAsFirstCopy());
+        // The fetch finds no copy and uploads this one, based on the version that it read.
+        FetchProfile();
     } else if (!IsAuthenticated()) {
         ProfileHandler::Instance->SaveOfflineData();
     }

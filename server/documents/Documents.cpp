@@ -38,7 +38,7 @@ Result<Snapshot> Documents::Get(const std::string& accountId, const std::string&
     return Snapshot{path, std::move(*record)};
 }
 
-Result<std::vector<Snapshot>> Documents::Apply(const std::string& accountId, const Commit& commit) {
+Result<Committed> Documents::Apply(const std::string& accountId, const Commit& commit) {
     std::vector<std::string> keys;
     for (const auto& [path, version] : commit.readVersions) {
         if (const Status allowed = rules_.Check(accountId, Access::Read, path); !allowed)
@@ -53,8 +53,8 @@ Result<std::vector<Snapshot>> Documents::Apply(const std::string& accountId, con
         keys.push_back(Key(write.path));
     }
 
-    std::vector<Snapshot> changed;
-    const Status committed = store_.Transact(std::move(keys), [&](Transaction& records) -> Status {
+    Committed committed;
+    const Status done = store_.Transact(std::move(keys), [&](Transaction& records) -> Status {
         for (const auto& [path, version] : commit.readVersions) {
             if (records.Get(Key(path)).version != version)
                 return Error{ErrorCode::Conflict, path + " has changed"};
@@ -65,13 +65,14 @@ Result<std::vector<Snapshot>> Documents::Apply(const std::string& accountId, con
             if (const Status applied = Apply(write, records); !applied) return applied;
         }
         for (const auto& [path, version] : before) {
-            if (const Record& now = records.Get(Key(path)); now.version != version)
-                changed.push_back({path, now});
+            const Record& now = records.Get(Key(path));
+            committed.versions[path] = now.version;
+            if (now.version != version) committed.changed.push_back({path, now});
         }
         return Ok{};
     });
-    if (!committed) return committed.error();
-    return changed;
+    if (!done) return done.error();
+    return committed;
 }
 
 Status Documents::Apply(const Commit::Write& write, Transaction& records) const {

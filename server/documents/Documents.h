@@ -15,6 +15,15 @@ struct Snapshot {
     Json ToJson() const;
 };
 
+/// What a commit did.
+struct Committed {
+    /// The documents whose version grew.
+    std::vector<Snapshot> changed;
+    /// Every written document's version afterwards, so that the writer can base its next commit on
+    /// it.
+    std::map<std::string, int64_t> versions;
+};
+
 /// The documents, under their access rules. Every call blocks on the store.
 class Documents {
 public:
@@ -26,8 +35,7 @@ public:
 
     const AccessRules& Rules() const { return rules_; }
     Result<Snapshot> Get(const std::string& accountId, const std::string& path);
-    /// Returns the documents that changed.
-    Result<std::vector<Snapshot>> Apply(const std::string& accountId, const Commit& commit);
+    Result<Committed> Apply(const std::string& accountId, const Commit& commit);
 
 private:
     Status Apply(const Commit::Write& write, Transaction& records) const;

@@ -52,24 +52,28 @@ void DocumentSession::Get(const std::string& path, Reply reply) {
 }
 
 void DocumentSession::Apply(const Fields& request, Reply reply) {
-    using Notices = std::map<std::string, Payload>;
+    struct Notices {
+        std::map<std::string, Payload> events;
+        Json versions;
+    };
     auto commit = Commit::Parse(request);
     if (!commit) return reply(commit.error());
     const auto write = [this, accountId = accountId_,
                         commit = std::move(*commit)]() -> Result<Notices> {
-        const auto changed = services_.documents.Apply(accountId, commit);
-        if (!changed) return changed.error();
-        Notices notices;
-        for (const Snapshot& snapshot : *changed)
-            notices[Documents::Key(snapshot.path)] = SnapshotEvent(snapshot.ToJson());
+        const auto committed = services_.documents.Apply(accountId, commit);
+        if (!committed) return committed.error();
+        Notices notices{.versions = committed->versions};
+        for (const Snapshot& snapshot : committed->changed)
+            notices.events[Documents::Key(snapshot.path)] = SnapshotEvent(snapshot.ToJson());
         return notices;
     };
     const auto announce = [this, reply](const Result<Notices>& notices) {
         if (!notices) return reply(notices.error());
         // The write is durable whatever the broker does now.
+        const Json answer = {{"versions", notices->versions}};
         const Broker::Done published =
-            AfterAll(notices->size(), [reply](bool) { reply(Acknowledge()); });
-        for (const auto& [topic, event] : *notices)
+            AfterAll(notices->events.size(), [reply, answer](bool) { reply(answer); });
+        for (const auto& [topic, event] : notices->events)
             services_.broker->Publish(topic, event, published);
     };
     // A node that is cut off from the broker does not write: other nodes' listeners would miss it.

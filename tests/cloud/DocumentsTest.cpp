@@ -60,6 +60,25 @@ TEST_F(DocumentsClient, ListenersOfOneDocumentComeAndGoIndependently) {
     EXPECT_THAT(second, ElementsAre(1, 2, -1));
 }
 
+TEST_F(DocumentsClient, AWriteBasedOnAVersionHappensOnlyWhileTheDocumentIsAtIt) {
+    const qint64 missing = Await(Client().Get(own_)).value.version;
+    const auto created = Await(Client().SetAt(own_, {{"n", 1}, {"k", "kept"}}, missing));
+    ASSERT_TRUE(created.Ok());
+    EXPECT_GT(created.value, missing);
+    EXPECT_EQ(Await(Client().SetAt(own_, {{"n", 0}}, missing)).error, "conflict");
+
+    const auto merged = Await(Client().MergeAt(own_, {{"n", 2}}, created.value));
+    ASSERT_TRUE(merged.Ok());
+    EXPECT_EQ(Await(Client().MergeAt(own_, {{"n", 3}}, created.value)).error, "conflict");
+    // What leaves the data as it was is no change, and keeps the version.
+    EXPECT_EQ(Await(Client().MergeAt(own_, {{"n", 2}}, merged.value)).value, merged.value);
+    // Older builds write without a version.
+    Await(Client().Merge(own_, {{"n", 4}}));
+    const auto read = Await(Client().Get(own_)).value;
+    EXPECT_EQ(read.data.dump(), R"({"n":4,"k":"kept"})");
+    EXPECT_GT(read.version, merged.value);
+}
+
 TEST_F(DocumentsClient, AListenerResumesAfterAnOutageWithoutRepeatingItself) {
     Await(Client().Set(own_, {{"n", 1}}));
     QList<int> seen;

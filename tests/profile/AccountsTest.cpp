@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "tests/support/AccountSteps.h"
 #include "tests/support/Device.h"
@@ -23,11 +26,13 @@ protected:
         wire::Socket socket(server.Url());
         socket.Call("auth", {{"token", session.at("token")}});
         const std::string path = collection + '/' + session.at("account").value("id", "");
+        if (kind == "get") return socket.Call("doc.get", {{"path", path}});
         if (kind.empty()) return socket.Call("doc.get", {{"path", path}}).at("data");
         const wire::Json write{{"path", path}, {kind, value}};
         return socket.Call("doc.commit", {{"writes", wire::Json::array({write})}});
     }
     int CloudCash() { return std::stoi(CallAsAnn("users").at("GCR").value("M", "")); }
+    int64_t CloudVersion() { return CallAsAnn("users", "get").at("version"); }
     /// What playing on another device leaves in the cloud.
     void PlayElsewhere(int cash) {
         CallAsAnn("devices", "set", {{"D", "another device"}});
@@ -154,12 +159,15 @@ TEST_F(CloudAccounts, WhatWasEarnedOfflineIsKeptAndSentAfterARestart) {
     phone.Quit();
 
     server.Restart();
-    CallAsAnn("users", "merge", {{"PAF", {{"S", "untouched"}}}});
+    // The cloud copy changed too, so the player chooses, once.
+    CallAsAnn("users", "merge", {{"PAF", {{"S", "elsewhere"}}}});
     phone.Restart();
-    phone.ReachMenu();
+    phone.WaitForText("WHICH PROGRESS?");
+    phone.Press("No");
+    PutAside(phone);
+    EXPECT_FALSE(phone.Shows("WHICH PROGRESS?"));
     phone.Quit();
     EXPECT_EQ(CloudCash(), 6000);
-    EXPECT_EQ(CallAsAnn("users")["PAF"]["S"], "untouched") << "an unchanged section was sent";
 }
 
 TEST_F(CloudAccounts, UnsentProgressIsNotReplacedWithoutAsking) {
@@ -364,6 +372,122 @@ TEST_P(CloudOutage, LosesNothingDuringUploadSignOutSignInOrTakeOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, CloudOutage, testing::Range(0, 4));
+
+/// Progress goes up by itself, soon after it is made and after the server is back; no change, no
+/// write.
+TEST_F(CloudAccounts, ProgressReachesTheCloudWithinSecondsAndAsSoonAsTheServerIsBack) {
+    Register(phone, "Ann");
+    phone.SetWallet(4200, 100);
+    phone.Advance(3);
+    EXPECT_EQ(CloudCash(), 4200) << "a change in the menu waited";
+    const int64_t version = CloudVersion();
+    phone.Advance(30);
+    EXPECT_EQ(CloudVersion(), version) << "unchanged data was sent";
+
+    server.Kill();
+    StartMatch(phone);
+    WinMatch(phone);
+    LeaveResults(phone);
+    const int won = phone.Cash();
+    ASSERT_GT(won, 4200);
+    RestartServer();
+    EXPECT_EQ(CloudCash(), won) << "the win waited for the next match, pause or quit";
+
+    Device tablet({.server = server.Url(), .seed = 3});
+    tablet.ReachMenu();
+    TakeOver(tablet, "Ann");
+    EXPECT_EQ(tablet.Cash(), won);
+    phone.WaitForText("LOGGED OUT!");
+}
+
+/// Of the progress made here since the last upload, the other device knew nothing, and the cloud
+/// copy holds nothing new: this device's progress goes up without a question.
+TEST_F(CloudAccounts, ADeviceWhoseCopyNobodyChangedSendsItsProgressWithoutAsking) {
+    RegisterAnnWith(5000);
+    // Killed before its upload, in the very step of the purchase.
+    phone.SetWallet(6100, 90);
+    phone.Kill();
+    Device tablet({.server = server.Url(), .seed = 4});
+    tablet.ReachMenu();
+    TakeOver(tablet, "Ann");
+    EXPECT_EQ(tablet.Cash(), 5000);
+    tablet.Quit();
+
+    phone.Restart();
+    phone.WaitForText("DIFFERENT DEVICE LINKED!");
+    phone.Press("Yes");
+    phone.Advance(4);
+    EXPECT_FALSE(phone.Shows("WHICH PROGRESS?"));
+    EXPECT_EQ(phone.Cash(), 6100);
+    EXPECT_EQ(CloudCash(), 6100);
+}
+
+TEST_F(CloudAccounts, AnUploadThatTheCloudHasMovedOnFromWaitsForTheAnswer) {
+    RegisterAnnWith(5000);
+    // As another device leaves it that took the account for a moment.
+    CallAsAnn("users", "merge", {{"GCR", {{"M", "9000"}}}});
+    phone.SetWallet(6000, 100);
+    phone.WaitForText("WHICH PROGRESS?");
+    EXPECT_EQ(CloudCash(), 9000);
+    phone.Press("No");
+    phone.Advance(3);
+    EXPECT_EQ(CloudCash(), 6000);
+}
+
+/// Killed after the server took its write and before the answer was noted, then changed again.
+TEST_F(CloudAccounts, AWriteWhoseAnswerWasLostIsKnownAsThisDevicesOwn) {
+    RegisterAnnWith(5000);
+    phone.Kill();
+    CallAsAnn("users", "merge", {{"GCR", {{"M", "6000"}}}});
+    phone.Restart();
+    phone.Prepare({{"GCR", {{"M", 6500}}}},
+                  {{"SendingData", R"({"GCR":{"C":"100","M":"6000","R":"0"}})"}});
+    phone.ReachMenu();
+    phone.Advance(3);
+    EXPECT_FALSE(phone.Shows("WHICH PROGRESS?"));
+    EXPECT_EQ(phone.Cash(), 6500);
+    EXPECT_EQ(CloudCash(), 6500);
+}
+
+/// A disk that has no room keeps the device from noting what it uploaded, but not from uploading.
+class FullDiskAccounts : public CloudAccounts {
+protected:
+    void FillDisk() {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        ASSERT_EQ(::prlimit(phone.Running().Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    }
+
+    void SetUp() override {
+        // So that a write past the limit fails, as on a full disk, instead of ending the process.
+        ASSERT_NE(std::signal(SIGXFSZ, SIG_IGN), SIG_ERR);
+        phone.Restart();
+        CloudAccounts::SetUp();
+    }
+};
+
+TEST_F(FullDiskAccounts, AnUploadThatTheFileDoesNotRecordIsNeitherOverwrittenNorAskedAbout) {
+    RegisterAnnWith(1000);
+    FillDisk();
+    StartMatch(phone);
+    WinMatch(phone);
+    phone.WaitForText("PROGRESS NOT SAVED!");
+    phone.Press("Yes");
+    LeaveResults(phone);
+    const int won = phone.Cash();
+    ASSERT_GT(won, 1000);
+    phone.Advance(2);
+    ASSERT_EQ(CloudCash(), won);
+
+    phone.Kill();
+    phone.Restart();
+    phone.WaitUntil([&] { return phone.Cash() == won; });
+    phone.SetWallet(won - 500, 100);
+    phone.Advance(3);
+    EXPECT_FALSE(phone.Shows("WHICH PROGRESS?"));
+    EXPECT_EQ(CloudCash(), won - 500);
+}
 
 }  // namespace
 }  // namespace orvane::test

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QFileInfo>
+
+#include "foundation/menu/TitleBarUI.h"
+#include "foundation/sound/SoundController.h"
 #include "tests/support/Driver.h"
 
 /// What the tests of items and rewards share.
@@ -33,6 +37,19 @@ inline Json Belongings(Driver& device) {
     Json owned;
     for (const char* key : {"GCR", "INV", "PAT", "PCT", "PET", "PDB"}) owned[key] = save.at(key);
     return owned;
+}
+
+/// The cash that the title bar shows once its counter has come to rest.
+inline std::string ShownCash(Driver& device) {
+    device.Advance(1.2);
+    return TitleBarUI::Instance->cashAnimator->label->toStdString();
+}
+
+/// The name of the clip that the wallet's sound source played last; `mark` replaces it first.
+inline QString CoinSound(const QString& mark = {}) {
+    AudioSource* source = SoundController::Instance->Source("Coins");
+    if (!mark.isEmpty()) source->Play(mark);
+    return QFileInfo(source->Clip()).baseName();
 }
 
 }  // namespace orvane::test

@@ -39,6 +39,25 @@ inline Json Belongings(Driver& device) {
     return owned;
 }
 
+/// From the inventory panel to the scratch screen of that card.
+inline void OpenScratchCard(Driver& device, const std::string& id) {
+    device.Press("Item:" + id);
+    device.Press("Scratch");
+    device.WaitForControl("Coating");
+}
+
+/// Four quick strokes that stay on a scratch card's prize.
+inline void RubThePrize(Driver& device) {
+    device.Drag("Coating", {{-230, -230},
+                            {230, -230},
+                            {230, -70},
+                            {-230, -70},
+                            {-230, 90},
+                            {230, 90},
+                            {230, 230},
+                            {-230, 230}});
+}
+
 /// The cash that the title bar shows once its counter has come to rest.
 inline std::string ShownCash(Driver& device) {
     device.Advance(1.2);

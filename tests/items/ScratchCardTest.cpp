@@ -8,24 +8,6 @@
 namespace orvane::test {
 namespace {
 
-void OpenScratchCard(Driver& device, const std::string& id) {
-    device.Press("Item:" + id);
-    device.Press("Scratch");
-    device.WaitForControl("Coating");
-}
-
-/// Four quick strokes that stay on the prize.
-void RubThePrize(Driver& device) {
-    device.Drag("Coating", {{-230, -230},
-                            {230, -230},
-                            {230, -70},
-                            {-230, -70},
-                            {-230, 90},
-                            {230, 90},
-                            {230, 230},
-                            {-230, 230}});
-}
-
 class Scratching : public GameTest {
 protected:
     void SetUp() override {

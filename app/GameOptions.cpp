@@ -1,15 +1,19 @@
 #include "app/GameOptions.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QUrl>
 #include <cstdio>
+#include <cstring>
 
+#include "foundation/config/RemoteConfigHandler.h"
 #include "platform/device/Network.h"
 
 namespace orvane {
 
 GameOptions GameOptions::Parse(QCommandLineParser& parser) {
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOption({"server", "Play on this server instead of a private one.", "URL"});
     parser.addOption({"data-dir", "Keep saves and settings in this folder.", "DIR"});
     parser.addPositionalArgument("LINK", "An invitation link to open.", "[LINK]");
@@ -23,6 +27,27 @@ GameOptions GameOptions::Parse(QCommandLineParser& parser) {
     return {.server = parser.value("server"),
             .dataDir = parser.value("data-dir"),
             .link = parser.positionalArguments().value(0)};
+}
+
+std::unique_ptr<QCoreApplication> StartApplication(int& argc, char** argv, const QString& name) {
+    // The options of QCommandLineParser's addHelpOption and addVersionOption.
+    const auto asksForText = [&] {
+        for (int i = 1; i < argc; ++i) {
+            for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+                if (std::strcmp(argv[i], option) == 0) return true;
+            }
+        }
+        return false;
+    };
+    std::unique_ptr<QCoreApplication> application;
+    if (asksForText()) {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setApplicationVersion(RemoteConfigHandler::GameVersion);
+    return application;
 }
 
 namespace {

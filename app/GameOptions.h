@@ -16,10 +16,14 @@ struct GameOptions {
     /// the file "server-clock" in the data folder holds.
     bool underTest = false;
 
-    /// Adds the game's options to the parser and reads the command line. For --help, or with a
-    /// message for a bad option, it ends the program.
+    /// Adds the game's options to the parser and reads the command line. For --help or --version,
+    /// or with a message for a bad option, it ends the program.
     static GameOptions Parse(QCommandLineParser& parser);
 };
+
+/// The program's application, named and with the game's version. A command line that asks only
+/// for the usage or the version gets a plain QCoreApplication, since those need no display.
+std::unique_ptr<QCoreApplication> StartApplication(int& argc, char** argv, const QString& name);
 
 /// Reports why the program cannot start, and ends it.
 [[noreturn]] void ExitWithError(const QString& message);

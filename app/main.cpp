@@ -6,8 +6,7 @@
 
 int main(int argc, char** argv) {
     orvane::Stage::PrepareRendering();
-    const QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName("orvane");
+    const auto application = orvane::StartApplication(argc, argv, "orvane");
     QGuiApplication::setDesktopFileName("orvane");
     orvane::QuitOnSignals();
 

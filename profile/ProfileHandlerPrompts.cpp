@@ -22,7 +22,8 @@ Routine ProfileHandler::Insist(PopupType type, QString title, QString text, Acti
     while (!*answer && server->IsAuthenticated()) {
         PopupUI* shown = PopupUI::ShowUI(type);
         if (!shown) co_return;
-        const Ref<PopupUI> popup = shown->RemainAtTop()->SetData(
+        // Its answer decides whose progress this device keeps, which only a tap may do.
+        const Ref<PopupUI> popup = shown->RemainAtTop()->SetNoDiscards()->SetData(
             title, text, [answer] { *answer = true; }, [answer] { *answer = false; });
         const Wait settled = Until([=] { return !popup || !server->IsAuthenticated(); });
         AWAIT(settled);

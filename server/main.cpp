@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "Version.h"
 #include "server/External.h"
 #include "server/Server.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App app("Everything that Orvane expects from the cloud, on one port.", "orvane-server");
     DescribeOptions(app, options);
+    app.set_version_flag("--version", "orvane-server " ORVANE_VERSION);
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before any thread starts, so that only sigwait below receives them.

@@ -5,7 +5,11 @@
 #include <QQuickWindow>
 #include <iostream>
 
+#include "bench/Usage.h"
+
 int main(int argc, char** argv) {
+    orvane::bench::AnswerUsage(argc, argv, "",
+                               "An empty Qt Quick window: prints \"ready\" at its first frame.");
     const QGuiApplication application(argc, argv);
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick\nWindow { width: 540; height: 960; visible: true }");

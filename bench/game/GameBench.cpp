@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "bench/Usage.h"
 #include "tests/support/AccountSteps.h"
 #include "tests/support/CrowdedLobby.h"
 #include "tests/support/Device.h"
@@ -188,7 +189,10 @@ void MeasurePublicRooms() {
 }  // namespace
 }  // namespace orvane::test
 
-int main() {
+int main(int argc, char** argv) {
+    orvane::bench::AnswerUsage(argc, argv, "",
+                               "Measures the game on the software renderer and on OpenGL, and "
+                               "the headless match and the public rooms.");
     using namespace orvane::test;
     MeasureWindows(kSoftware);
     // What nearly every player sees: OpenGL in a real window. Mesa draws on the processor here, on

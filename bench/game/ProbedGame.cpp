@@ -96,8 +96,7 @@ private:
 
 int main(int argc, char** argv) {
     orvane::Stage::PrepareRendering();
-    const QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName("orvane");
+    const auto application = orvane::StartApplication(argc, argv, "orvane");
     QCommandLineParser parser;
     orvane::GameWindow window(orvane::GameOptions::Parse(parser));
     orvane::Stage::Window().resize(540, 960);

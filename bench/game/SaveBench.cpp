@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bench/Usage.h"
 #include "profile/ProfileHandler.h"
 #include "tests/support/TempDir.h"
 #include "tools/device/VirtualDevice.h"
@@ -28,6 +29,7 @@ double MeanMilliseconds(int times, const Action& action) {
 
 int main(int argc, char** argv) {
     using namespace orvane;
+    bench::AnswerUsage(argc, argv, "", "Measures a save of the profile against a frame.");
     constexpr int kTimes = 200;
     VirtualScreen::PrepareEnvironment();
     const QGuiApplication application(argc, argv);

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <unordered_map>
 
+#include "bench/Usage.h"
+
 namespace {
 
 namespace asio = boost::asio;
@@ -68,7 +70,10 @@ private:
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    orvane::bench::AnswerUsage(argc, argv, "",
+                               "Relays among rooms with the least that Beast needs, on a free "
+                               "loopback port, which it prints.");
     asio::io_context context(1);
     asio::basic_socket_acceptor<tcp, TcpSocket::executor_type> acceptor(
         context, {asio::ip::address_v4::loopback(), 0});

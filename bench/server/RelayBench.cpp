@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "bench/Usage.h"
 #include "bench/server/Crowd.h"
 #include "tests/support/Cluster.h"
 
@@ -128,6 +129,9 @@ bool Run(int mostNodes) {
 }  // namespace orvane::bench
 
 int main(int argc, char** argv) {
+    orvane::bench::AnswerUsage(argc, argv, " [ROUNDS]",
+                               "Measures the server's relaying among 10,000 sockets beside a bare "
+                               "relay, ROUNDS times (3).");
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;

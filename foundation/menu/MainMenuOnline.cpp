@@ -40,9 +40,10 @@ void MainMenuUI::CheckForRejoin() {
                             Settings::GetString("MatchStartTime", "0").toULongLong();
     if (elapsed > kRejoinOfferMilliseconds) return ForgetActiveMatch();
     if (PopupUI* shown = PopupUI::ShowUI(PopupType::Popup))
-        shown->SetData("ACTIVE MATCH",
-                       "You've an on going active match. Would you like to re-join into the match?",
-                       Guard(this, [this] { StartRoutine(Rejoin()); }), ForgetActiveMatch);
+        shown->SetNoDiscards()->SetData(
+            "ACTIVE MATCH",
+            "You've an on going active match. Would you like to re-join into the match?",
+            Guard(this, [this] { StartRoutine(Rejoin()); }), ForgetActiveMatch);
 }
 
 /// A rejoin that works ends this routine, by loading the game scene.

@@ -20,9 +20,9 @@ void TitleBarUI::Start() {
         counter->SetNumberFormatter(StringFormatMethods::CommaFormatted);
         counter->SetStart(shown = balance);
     };
-    showAtOnce(cashAnimator, cash, Global::Cash);
-    showAtOnce(coinAnimator, coins, Global::Coins);
-    showAtOnce(rupeeAnimator, rupees, Global::Rupees);
+    showAtOnce(cashAnimator, cash, Global::Shown(Global::CurrencyType::Cash));
+    showAtOnce(coinAnimator, coins, Global::Shown(Global::CurrencyType::Coins));
+    showAtOnce(rupeeAnimator, rupees, Global::Shown(Global::CurrencyType::Rupees));
 
     ProfileHandler::Instance->OnProfileUpdate.Subscribe(this, &TitleBarUI::SetProfile);
     SetProfile(ProfileHandler::Instance->Profile);
@@ -34,9 +34,9 @@ void TitleBarUI::Update() {
     const auto follow = [](CountAnimation* counter, int& shown, int balance) {
         if (std::exchange(shown, balance) != balance) counter->SetFinal(balance);
     };
-    follow(cashAnimator, cash, Global::Cash);
-    follow(coinAnimator, coins, Global::Coins);
-    follow(rupeeAnimator, rupees, Global::Rupees);
+    follow(cashAnimator, cash, Global::Shown(Global::CurrencyType::Cash));
+    follow(coinAnimator, coins, Global::Shown(Global::CurrencyType::Coins));
+    follow(rupeeAnimator, rupees, Global::Shown(Global::CurrencyType::Rupees));
 }
 
 void TitleBarUI::SetOffset() { topBar->setY(Display::Get().safeTop); }

@@ -73,6 +73,16 @@ PopupUI* PopupUI::ShowOnCondition(bool canShow) {
     return this;
 }
 
+PopupUI* PopupUI::SetNoDiscards() {
+    noDiscards_ = true;
+    return this;
+}
+
+QString PopupUI::WayOut() const {
+    const QString name = ScreenBase::WayOut();
+    return noDiscards_ && name == "No" ? QString() : name;
+}
+
 void PopupUI::DestroyImmediate() {
     if (!answered_) onDestroyAction = OffersTwoAnswers() ? Action() : yesAction;
     orvane::DestroyImmediate(this);

@@ -49,12 +49,16 @@ public:
     /// Slides out after `delay` seconds, or earlier at a tap.
     PopupUI* DestroyAfter(double delay);
     PopupUI* ShowOnCondition(bool canShow);
+    /// Its "No" throws something away, such as a match or the player's progress, so only a tap
+    /// gives it: Escape leaves the question open.
+    PopupUI* SetNoDiscards();
 
     /// Closes it now. A notice runs its "Yes" action; a question stays unanswered, since nobody but
     /// the player may confirm it.
     void DestroyImmediate();
 
     void OnButtonPressed(const QString& name) override;
+    QString WayOut() const override;
 
 protected:
     void Awake() override;
@@ -72,6 +76,7 @@ private:
     Action yesAction, noAction, onDestroyAction;
     bool shouldDestroyOnAnyButton = true;
     bool answered_ = false;
+    bool noDiscards_ = false;
 };
 
 }  // namespace orvane

@@ -62,12 +62,47 @@ bool Global::DebitCurrency(CurrencyType currency, int amount) {
     return true;
 }
 
+int Global::Add(CurrencyType currency, int amount) {
+    int* balance = Balance(currency);
+    if (!balance) return 0;
+    const int before = *balance;
+    *balance = static_cast<int>(std::clamp<qint64>(qint64{*balance} + amount, 0, INT_MAX));
+    OnBalanceChanged();
+    return *balance - before;
+}
+
 void Global::CreditCurrency(CurrencyType currency, int amount) {
     PlayCoinSound();
-    if (int* balance = Balance(currency)) {
-        *balance = static_cast<int>(std::clamp<qint64>(qint64{*balance} + amount, 0, INT_MAX));
-        OnBalanceChanged();
-    }
+    Add(currency, amount);
+}
+
+Global::Unseen Global::CreditUnseen(CurrencyType currency, int amount) {
+    Unseen credit;
+    credit.currency_ = currency;
+    credit.amount_ = Add(currency, amount);
+    credit.pending_ = true;
+    unseen_[static_cast<int>(currency)] += credit.amount_;
+    return credit;
+}
+
+int Global::Shown(CurrencyType currency) {
+    const int* balance = Balance(currency);
+    return balance ? std::max(0, *balance - unseen_[static_cast<int>(currency)]) : 0;
+}
+
+Global::Unseen& Global::Unseen::operator=(Unseen&& other) noexcept {
+    if (this == &other) return *this;
+    Reveal();
+    currency_ = other.currency_;
+    amount_ = other.amount_;
+    pending_ = std::exchange(other.pending_, false);
+    return *this;
+}
+
+void Global::Unseen::Reveal() {
+    if (!std::exchange(pending_, false)) return;
+    unseen_[static_cast<int>(currency_)] -= amount_;
+    PlayCoinSound();
 }
 
 void Global::DebitCurrencyWithConfirmation(CurrencyType currency, int amount,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QUrl>
+#include <array>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -21,6 +22,13 @@ public:
     /// Stores the balances and writes the preference file. False when the file could not be
     /// written, which keeps the previous one.
     static bool SavePrefs();
+
+    class Unseen;
+    /// Credits now, so that the next save holds it, while the shown balance and the coin sound
+    /// wait for the player to see what paid it: until the result is revealed or ends.
+    [[nodiscard]] static Unseen CreditUnseen(CurrencyType currency, int amount);
+    /// The balance as the player should see it: the balance less the credits not revealed yet.
+    static int Shown(CurrencyType currency);
 
     static bool CanDebitCurrency(CurrencyType currency, int amount);
     /// False, and nothing changes, when the balance does not cover the amount.
@@ -44,6 +52,29 @@ protected:
 
 private:
     static int* Balance(CurrencyType currency);
+    /// Adds with a cap at the largest integer, and gives what was added.
+    static int Add(CurrencyType currency, int amount);
+
+    /// By currency, the sum of the credits not revealed yet.
+    static inline std::array<int, 4> unseen_{};
+};
+
+/// A credit that the player has not seen yet. Moving it hands on the duty to reveal it.
+class Global::Unseen {
+public:
+    Unseen() = default;
+    Unseen(Unseen&& other) noexcept { *this = std::move(other); }
+    Unseen& operator=(Unseen&& other) noexcept;
+    ~Unseen() { Reveal(); }
+
+    /// Shows the credit in the balance and plays its sound; then nothing more.
+    void Reveal();
+
+private:
+    friend class Global;
+    CurrencyType currency_ = CurrencyType::None;
+    int amount_ = 0;
+    bool pending_ = false;
 };
 
 }  // namespace orvane

@@ -41,9 +41,13 @@ Prize PickPrize(const PrizeDraw& draw) {
     return draw.money;
 }
 
-void GrantPrize(const Prize& prize) {
+void GrantPrize(const Prize& prize) { GrantPrizeUnseen(prize).Reveal(); }
+
+Global::Unseen GrantPrizeUnseen(const Prize& prize) {
+    Global::Unseen unseen;
     VisitPrize(
-        prize, [](const CurrencyPrize& won) { Global::CreditCurrency(won.currency, won.amount); },
+        prize,
+        [&](const CurrencyPrize& won) { unseen = Global::CreditUnseen(won.currency, won.amount); },
         [](const ItemInfo* won) {
             InventoryHandler::Instance->PurchaseItem(won->id);
             AnalyticsController::LogEvent("ItemRewarded_" + won->EventName());
@@ -55,6 +59,7 @@ void GrantPrize(const Prize& prize) {
         [](const EmoticonInfo* won) { EmoticonsHandler::Instance->PurchaseEmoticon(won->id); },
         [](const ProfileAvatarInfo* won) { ProfileAvatarHandler::Instance->AvatarPurchased(won); });
     ProfileHandler::Instance->SaveSoon();
+    return unseen;
 }
 
 }  // namespace orvane

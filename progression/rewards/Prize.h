@@ -26,5 +26,8 @@ void VisitPrize(const Prize& prize, Cases... cases) {
 Prize PickPrize(const PrizeDraw& draw);
 /// Makes it the player's. It is stored with the profile's next save.
 void GrantPrize(const Prize& prize);
+/// The same, for a prize that is paid before the player sees it: a currency prize stays out of
+/// the shown balance, and its sound waits, until the result is revealed.
+[[nodiscard]] Global::Unseen GrantPrizeUnseen(const Prize& prize);
 
 }  // namespace orvane

@@ -1,6 +1,10 @@
+#include "foundation/backend/ServerHandler.h"
 #include "foundation/popups/PopupUI.h"
 #include "foundation/share/IntentShare.h"
+#include "platform/device/Settings.h"
+#include "platform/engine/Scenes.h"
 #include "tests/fixtures/GameTest.h"
+#include "tests/items/Holdings.h"
 
 namespace orvane::test {
 namespace {
@@ -49,9 +53,11 @@ TEST_F(Escape, DeclinesAQuestionAcknowledgesANoticeAndLeavesAChoiceToTheTap) {
     struct Case {
         PopupType type;
         std::vector<QString> ran;
+        bool noDiscards = false;
     };
     const std::vector<Case> cases{
         {PopupType::Popup, {"no"}},
+        {PopupType::Popup, {}, true},
         {PopupType::PopupSpendMoney, {"no"}},
         {PopupType::PopupWithOneButton, {"yes"}},
         {PopupType::PopupSameUserConflict, {}},
@@ -60,7 +66,9 @@ TEST_F(Escape, DeclinesAQuestionAcknowledgesANoticeAndLeavesAChoiceToTheTap) {
     };
     for (const Case& test : cases) {
         log.clear();
-        const Ref<PopupUI> popup = PopupUI::ShowUI(test.type)->SetData(
+        PopupUI* shown = PopupUI::ShowUI(test.type);
+        if (test.noDiscards) shown->SetNoDiscards();
+        const Ref<PopupUI> popup = shown->SetData(
             "", "", [this] { log << "yes"; }, [this] { log << "no"; });
         Advance(0.5);
         Back();
@@ -68,6 +76,48 @@ TEST_F(Escape, DeclinesAQuestionAcknowledgesANoticeAndLeavesAChoiceToTheTap) {
         EXPECT_EQ(popup == nullptr, !test.ran.empty()) << static_cast<int>(test.type);
         if (popup) Destroy(popup);
         Advance(0.1);
+    }
+}
+
+TEST_F(Escape, LeavesTheQuestionOfRejoiningOpen) {
+    Settings::SetString("CurrentRoom", "Room");
+    Settings::SetString("MatchStartTime", QString::number(ServerHandler::GetCurrentTimeStamp()));
+    Scenes::Load("menu");
+    WaitForText("ACTIVE MATCH");
+    Back();
+    Back();
+    EXPECT_TRUE(Shows("ACTIVE MATCH"));
+    EXPECT_EQ(Settings::GetString("CurrentRoom"), "Room");
+    // Only a tap throws the match away.
+    Press("No");
+    EXPECT_EQ(Settings::GetString("CurrentRoom"), "");
+}
+
+TEST_F(Escape, LeavesTheScratchCardBeforeDuringAndAfterScratching) {
+    Hold(*this, {"S3"});
+    Press("Options");
+    const struct {
+        const char* when;
+        Action scratch;
+        int cardsLeft;
+    } moments[] = {
+        {"before", [] {}, 3},
+        {"during", [this] { Tap("Coating"); }, 2},
+        {"after", [this] { RubThePrize(*this); }, 1},
+    };
+    for (const auto& [when, scratch, cardsLeft] : moments) {
+        SCOPED_TRACE(when);
+        OpenScratchCard(*this, "S");
+        scratch();
+        Advance(0.2);
+        Back();
+        // Half-scratched, Escape is Close: it takes the foil off first, and the second one leaves.
+        if (HasScreen("ScratchCardUnlockUI")) {
+            EXPECT_TRUE(CanTap("Ok"));
+            Back();
+        }
+        EXPECT_FALSE(HasScreen("ScratchCardUnlockUI"));
+        EXPECT_EQ(Held(*this, 'S'), cardsLeft);
     }
 }
 

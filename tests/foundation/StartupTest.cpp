@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/config/RemoteConfigHandler.h"
 #include "tests/support/Device.h"
 
 namespace orvane::test {
@@ -20,6 +21,35 @@ TEST(Startup, TheLoaderLeadsToTheMenuWhichOffersTheRulesOnlyOnce) {
     phone.WaitForScreen("MainMenuUI");
     phone.Advance(1);
     EXPECT_FALSE(phone.Shows("LEARN?"));
+}
+
+TEST(Startup, EveryProgramTellsItsUsageAndVersionWithoutADisplay) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(name);
+    const std::string version = " " + RemoteConfigHandler::GameVersion.toStdString() + "\n";
+    const std::pair<const char*, const char*> programs[] = {
+        {"orvane", "--data-dir <DIR>"},
+        {"orvane-server", "--listen"},
+        {"orvane-device", "--renderer <NAME>"},
+        {"orvane-capture", "screenshot"},
+        {"probed-game", "--server <URL>"},
+        {"empty-window", "ready"},
+        {"bench-game", "OpenGL"},
+        {"bench-save", "a save"},
+        {"bench-server", "[ROUNDS]"},
+        {"bare-relay", "Beast"},
+        // GoogleTest's usage; every test program has the same main.
+        {"test-foundation", "--gtest_filter"},
+        {"orvane-rules-tests", "--gtest_filter"},
+        {"server-tests", "--gtest_filter"},
+    };
+    for (const auto& [program, usage] : programs) {
+        for (const auto& [option, text] :
+             {std::pair{"--help", std::string(usage)}, std::pair{"--version", version}}) {
+            Process run({ProgramPath(program), option}, {.captureErrors = true});
+            EXPECT_THAT(run.ReadAll(), HasSubstr(text)) << program << ' ' << option;
+            EXPECT_EQ(run.Wait(), 0) << program << ' ' << option;
+        }
+    }
 }
 
 TEST(Startup, ABadOptionOrABusyFolderIsRefusedWithItsReason) {

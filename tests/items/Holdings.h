@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QFileInfo>
+
+#include "foundation/menu/TitleBarUI.h"
+#include "foundation/sound/SoundController.h"
 #include "tests/support/Driver.h"
 
 /// What the tests of items and rewards share.
@@ -33,6 +37,38 @@ inline Json Belongings(Driver& device) {
     Json owned;
     for (const char* key : {"GCR", "INV", "PAT", "PCT", "PET", "PDB"}) owned[key] = save.at(key);
     return owned;
+}
+
+/// From the inventory panel to the scratch screen of that card.
+inline void OpenScratchCard(Driver& device, const std::string& id) {
+    device.Press("Item:" + id);
+    device.Press("Scratch");
+    device.WaitForControl("Coating");
+}
+
+/// Four quick strokes that stay on a scratch card's prize.
+inline void RubThePrize(Driver& device) {
+    device.Drag("Coating", {{-230, -230},
+                            {230, -230},
+                            {230, -70},
+                            {-230, -70},
+                            {-230, 90},
+                            {230, 90},
+                            {230, 230},
+                            {-230, 230}});
+}
+
+/// The cash that the title bar shows once its counter has come to rest.
+inline std::string ShownCash(Driver& device) {
+    device.Advance(1.2);
+    return TitleBarUI::Instance->cashAnimator->label->toStdString();
+}
+
+/// The name of the clip that the wallet's sound source played last; `mark` replaces it first.
+inline QString CoinSound(const QString& mark = {}) {
+    AudioSource* source = SoundController::Instance->Source("Coins");
+    if (!mark.isEmpty()) source->Play(mark);
+    return QFileInfo(source->Clip()).baseName();
 }
 
 }  // namespace orvane::test

@@ -70,6 +70,21 @@ TEST_F(LuckyWheel, StopsOnThePrizeThatItPays) {
     }
 }
 
+TEST_F(LuckyWheel, TheTitleBarShowsTheCashPrizeAtCollect) {
+    OpenWheel(*this, 200);
+    SpinFor(1);
+    WaitForScreen("RewardPopupUI");
+    // Paid and saved as the wheel stops, but out of sight until collected.
+    EXPECT_EQ(Cash(), 2000);
+    CoinSound("Button");
+    EXPECT_EQ(ShownCash(*this), "0");
+    EXPECT_EQ(CoinSound(), "Button");
+    Press("Close");
+    EXPECT_EQ(ShownCash(*this), "2,000");
+    EXPECT_EQ(CoinSound(), "CoinWin");
+    EXPECT_EQ(Cash(), 2000);
+}
+
 TEST_F(LuckyWheel, GivesOneFreeSpinAndThenWantsTheFullPrice) {
     Prepare(Json::object(), {{"FreeSpinAvailable", 1}});
     OpenWheel(*this, 199);

@@ -1,3 +1,4 @@
+#include "foundation/text/StringFormatMethods.h"
 #include "platform/engine/Random.h"
 #include "progression/items/scratch/ScratchCardUnlockUI.h"
 #include "tests/fixtures/GameTest.h"
@@ -6,24 +7,6 @@
 
 namespace orvane::test {
 namespace {
-
-void OpenScratchCard(Driver& device, const std::string& id) {
-    device.Press("Item:" + id);
-    device.Press("Scratch");
-    device.WaitForControl("Coating");
-}
-
-/// Four quick strokes that stay on the prize.
-void RubThePrize(Driver& device) {
-    device.Drag("Coating", {{-230, -230},
-                            {230, -230},
-                            {230, -70},
-                            {-230, -70},
-                            {-230, 90},
-                            {230, 90},
-                            {230, 230},
-                            {-230, 230}});
-}
 
 class Scratching : public GameTest {
 protected:
@@ -100,6 +83,55 @@ TEST_F(Scratching, PaysTheAmountThatItShowsOnce) {
     EXPECT_FALSE(CanTap("Item:S"));
 }
 
+TEST_F(Scratching, TheTitleBarShowsACashPrizeWhenTheFoilRevealsIt) {
+    // The silver card is free to scratch; the golden one costs 250 cash, which shows at once.
+    const struct {
+        const char* card;
+        int grade, price;
+    } cards[] = {{"S", 0, 0}, {"G", 1, 250}};
+    for (const auto& [card, grade, price] : cards) {
+        SCOPED_TRACE(card);
+        unsigned seed = 0;
+        const auto drawsCash = [&] {
+            Random::Seed(++seed);
+            const PrizeDraw draw = DrawScratchPrize(grade, Random::Value());
+            return draw.kind == PrizeKind::Currency &&
+                   draw.money.currency == Global::CurrencyType::Cash;
+        };
+        while (!drawsCash()) {
+        }
+        SetWallet(5000, 149);
+        Hold(*this, {std::string(card) + "1"});
+        Press("Item:" + std::string(card));
+        Random::Seed(seed);
+        Press("Scratch");
+        WaitForControl("Coating");
+        ASSERT_TRUE(Shows("CASH"));
+        EXPECT_EQ(ShownCash(*this), "5,000");
+
+        CoinSound("Button");
+        Tap("Coating");
+        const std::string beforePrize =
+            StringFormatMethods::CommaFormatted(5000 - price).toStdString();
+        EXPECT_EQ(ShownCash(*this), beforePrize);
+        EXPECT_EQ(CoinSound(), price ? "CoinWin" : "Button");
+        // Saved as paid, price and prize in one.
+        const int paid = Cash();
+        EXPECT_GT(paid, 5000 - price);
+        CoinSound("Button");
+        Drag("Coating", {{100, 0}});
+        EXPECT_EQ(ShownCash(*this), beforePrize);
+        EXPECT_EQ(CoinSound(), "Button");
+
+        RubThePrize(*this);
+        ASSERT_TRUE(CanTap("Ok"));
+        EXPECT_EQ(ShownCash(*this), StringFormatMethods::CommaFormatted(paid).toStdString());
+        EXPECT_EQ(CoinSound(), "CoinWin");
+        EXPECT_EQ(Cash(), paid);
+        Press("Ok");
+    }
+}
+
 TEST_F(Scratching, OnlyTheFoilOverAWidePrizeCountsAsTouchingIt) {
     const auto drawsMessage = [](unsigned seed) {
         Random::Seed(seed);
@@ -144,6 +176,31 @@ TEST(ScratchCardRestart, AStartedCardPaysEvenWhenTheAppIsKilled) {
     EXPECT_EQ(device.Coins(), 0);
     EXPECT_EQ(Belongings(device), started);
     EXPECT_NE(started, before);
+}
+
+TEST(ScratchCardRestart, ACashPrizeKeptThroughAKillShowsInTheTitleBar) {
+    Device device;
+    device.ReachMenu();
+    Hold(device, {"S1"});
+    device.SetWallet(5000, 0);
+    device.Press("Options");
+    // Until a card hides cash: one that is closed untouched costs nothing.
+    for (int opened = 0; opened < 40; ++opened) {
+        OpenScratchCard(device, "S");
+        if (device.Shows("CASH")) break;
+        device.Press("Close");
+    }
+    ASSERT_TRUE(device.Shows("CASH"));
+    device.Tap("Coating");
+    device.Advance(0.1);
+    const int paid = device.Cash();
+    ASSERT_GT(paid, 5000);
+
+    device.Kill();
+    device.Restart();
+    device.ReachMenu();
+    EXPECT_EQ(device.Cash(), paid);
+    EXPECT_TRUE(device.Shows(StringFormatMethods::CommaFormatted(paid).toStdString()));
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ TEST_F(CloudAccounts, ASecondDeviceTakesTheAccountAndItsProgressOver) {
     SubmitLogin(tablet, "Ann");
     tablet.WaitForText("DIFFERENT DEVICE LINKED!");
     PutAside(tablet);
+    // "No" signs out and drops this device's copy: Escape leaves that to a tap.
+    tablet.Key("Escape");
+    tablet.Advance(0.6);
+    EXPECT_TRUE(tablet.Shows("DIFFERENT DEVICE LINKED!"));
     tablet.Press("No");
     CloseAllScreens(tablet);
     EXPECT_EQ(CloudCash(), 7777);

@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "app/GameOptions.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Templates.h"
 #include "tools/capture/ImageSplitter.h"
@@ -107,10 +108,11 @@ private:
 int main(int argc, char** argv) {
     using namespace orvane;
     VirtualScreen::PrepareEnvironment();
-    const QGuiApplication application(argc, argv);
+    const auto application = StartApplication(argc, argv, "orvane-capture");
     QCommandLineParser options;
     options.setApplicationDescription(kCaptureUsage);
     options.addHelpOption();
+    options.addVersionOption();
     options.addOptions({{"out", "The folder to write to.", "DIR", "."},
                         {"size", "The screen, in pixels.", "WxH", "540x1080"},
                         {"cell", "split: one card, in pixels.", "WxH"},
@@ -118,7 +120,7 @@ int main(int argc, char** argv) {
                         {"fps", "frames: shots per second.", "N", "14"},
                         {"shots", "frames: the length of the series.", "N", "12"},
                         {"reverse", "frames: number the series downward."}});
-    options.process(application);
+    options.process(*application);
 
     const QString tool = options.positionalArguments().value(0);
     const QString file = options.positionalArguments().value(1);

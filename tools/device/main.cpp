@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     using namespace orvane;
     const VirtualScreen::Renderer renderer = RendererOf(argc, argv);
     VirtualScreen::PrepareEnvironment(renderer);
-    const QGuiApplication application(argc, argv);
+    const auto application = StartApplication(argc, argv, "orvane-device");
     VirtualDevice device(ParseDeviceOptions(renderer));
     device.Launch();
     while (!device.HasQuit()) {

@@ -78,7 +78,7 @@ void ScratchCardUnlockUI::RewardRevealPercentage(double percentage) {
         // The card, its price and its prize go in one save, whenever the scratching stops.
         InventoryHandler::Instance->ConsumeItem(item->id);
         if (item->unlockCost != 0) Global::DebitCurrency(item->unlockCurrency, item->unlockCost);
-        GrantPrize(*prize_);
+        unseenPrize_ = GrantPrizeUnseen(*prize_);
     }
     if (percentage <= kUncoveredPercentage) return;
     scratch->Dissolve();
@@ -93,6 +93,7 @@ void ScratchCardUnlockUI::FinishStartedCard() {
 void ScratchCardUnlockUI::CollectReward() {
     collected_ = true;
     SoundController::PlaySound("ItemDrop");
+    unseenPrize_.Reveal();
     LogRareScratchPrize(*prize_);
 }
 

@@ -40,6 +40,8 @@ private:
 
     const ItemInfo* item = nullptr;
     std::optional<Prize> prize_;
+    /// The prize is paid at the first scratch, but shown in the balance only when uncovered.
+    Global::Unseen unseenPrize_;
     bool collected_ = false;
 };
 

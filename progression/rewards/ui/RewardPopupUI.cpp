@@ -23,8 +23,9 @@ RewardPopupUI* RewardPopupUI::SetPrize(const Prize& prize) {
     return this;
 }
 
-RewardPopupUI* RewardPopupUI::ShowPaidPrize(const Prize& prize) {
+RewardPopupUI* RewardPopupUI::ShowPaidPrize(const Prize& prize, Global::Unseen credit) {
     CollectReward();
+    unseen_ = std::move(credit);
     prizeView->Show(prize);
     return this;
 }
@@ -49,6 +50,7 @@ RewardPopupUI* RewardPopupUI::SetLevelUpReward(int level) {
 
 void RewardPopupUI::CollectReward() {
     if (const auto prize = std::exchange(owed_, std::nullopt)) GrantPrize(*prize);
+    unseen_.Reveal();
 }
 
 void RewardPopupUI::OnDestroy() {

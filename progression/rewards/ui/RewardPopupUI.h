@@ -23,8 +23,9 @@ public:
     RewardPopupUI* SetOnDestroyCallback(Action callback);
 
     RewardPopupUI* SetPrize(const Prize& prize);
-    /// Shows a prize that was granted already.
-    RewardPopupUI* ShowPaidPrize(const Prize& prize);
+    /// Shows a prize that was granted already. Its credit shows in the balance once it is
+    /// collected.
+    RewardPopupUI* ShowPaidPrize(const Prize& prize, Global::Unseen credit = {});
     RewardPopupUI* SetInventoryReward(const ItemInfo* item);
     RewardPopupUI* SetCurrencyReward(Global::CurrencyType currency, int amount);
     RewardPopupUI* SetGameWinnerReward();
@@ -38,6 +39,7 @@ protected:
 
 private:
     std::optional<Prize> owed_;
+    Global::Unseen unseen_;
     Action onDestroyCallback;
 };
 

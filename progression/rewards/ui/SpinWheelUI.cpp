@@ -146,7 +146,7 @@ void SpinWheelUI::PaySpin() {
     } else {
         Global::DebitCurrency(Global::CurrencyType::Coins, price);
     }
-    GrantPrize(PrizeOfSegment(kWheelSegments[itemNumber]));
+    unseenPrize_ = GrantPrizeUnseen(PrizeOfSegment(kWheelSegments[itemNumber]));
 }
 
 /// Ends the spin, if there is one, pays it, and shows its prize.
@@ -157,7 +157,9 @@ void SpinWheelUI::GiveReward() {
     StopOnPrize();
     const WheelSegment& segment = kWheelSegments[itemNumber];
     if (RewardPopupUI* shown = RewardPopupUI::ShowUI())
-        shown->ShowPaidPrize(PrizeOfSegment(segment))->SetDescription(segment.description);
+        shown->ShowPaidPrize(PrizeOfSegment(segment), std::move(unseenPrize_))
+            ->SetDescription(segment.description);
+    unseenPrize_.Reveal();
     AnalyticsController::LogEvent("SpinWheelRewarded_" + QString::number(itemNumber));
     OfferSpin(false);
 }

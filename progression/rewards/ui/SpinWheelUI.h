@@ -3,6 +3,7 @@
 #include <QEasingCurve>
 
 #include "foundation/screens/StackedUI.h"
+#include "foundation/wallet/Global.h"
 #include "platform/engine/controls/Button.h"
 
 namespace orvane {
@@ -56,6 +57,8 @@ private:
     bool isFreeSpin_ = false;
     double finalAngle_ = 0;
     RoutineHandle spin_;
+    /// The prize paid, until its pop-up shows it.
+    Global::Unseen unseenPrize_;
 };
 
 }  // namespace orvane

@@ -4,8 +4,6 @@ import Orvane
 ScratchCardUnlockUI {
     id: root
 
-    // Only once the prize shows.
-    wayOut: "Ok"
     scratch: coating
     scratchImages: [silver, golden, legendary]
     okButton: ok

@@ -13,15 +13,18 @@ namespace {
 
 QString InviterOf(const Json& invitation) { return JsonReader(invitation).Text("I"); }
 
+bool IsFriend(const QString& userId) {
+    return MultiplayerHandler::Instance->UserFriendIds.contains(userId) ||
+           FriendsList::Load().contains(userId);
+}
+
 }  // namespace
 
 bool Invitations::IsWelcome(const QString& inviter) {
     const LiveChatHandler* chat = LiveChatHandler::Instance;
     if (chat && chat->IsBlocked(inviter)) return false;
     // Over a match, only a friend's: a stranger's would cover the table for nothing.
-    return !GameController::Instance ||
-           MultiplayerHandler::Instance->UserFriendIds.contains(inviter) ||
-           FriendsList::Load().contains(inviter);
+    return !GameController::Instance || IsFriend(inviter);
 }
 
 void Invitations::Offer(const Json& invitation) {
@@ -31,8 +34,11 @@ void Invitations::Offer(const Json& invitation) {
     const bool isShowing = open && open->IsOpen();
     // The one on show is not changed under the player's finger; its host hears the answer to it.
     if (isShowing && open->InviterId() == inviter) return;
-    if (!waiting_.Contains(inviter) && waiting_.IsFull()) return Decline(inviter);
-    waiting_.Put(inviter, {invitation, Time::Real()});
+    // A friend's always waits, uncounted, so that strangers cannot crowd it out.
+    if (!waiting_.Contains(inviter) && waiting_.IsFull() && !IsFriend(inviter)) {
+        return Decline(inviter);
+    }
+    waiting_.Put(inviter, {invitation, Time::Real()}, IsFriend);
     if (!isShowing) ShowNext();
 }
 

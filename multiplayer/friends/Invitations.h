@@ -6,10 +6,10 @@
 namespace orvane {
 
 /// Other players' invitations, of which one is on show at a time. The one on show keeps its host
-/// until the player answers it or it runs out; newer ones wait behind it, within a bound, each
-/// for as long as it would have been on show. What the player would not want to see is turned
-/// down unseen: the invitations of a blocked player, a stranger's over a running match, and those
-/// beyond the bound.
+/// until the player answers it or it runs out; newer ones wait behind it, each for as long as it
+/// would have been on show, strangers' within a bound. What the player would not want to see is
+/// turned down unseen: the invitations of a blocked player, a stranger's over a running match, and
+/// strangers' beyond the bound.
 class Invitations {
 public:
     /// The inviter's short profile with "I", their id, and "T", the room type.

@@ -352,11 +352,25 @@ TEST_F(UnaskedMessages, TheInvitationOnShowKeepsItsHostAndTheRestWaitOrAreTurned
     EXPECT_GE(Replies(hosts[4], "R", "I"), 1u);
     EXPECT_LE(declined, 32u) << "with the answer that Fay had";
     EXPECT_GE(declined, 24u);
+
+    // A friend's waits all the same, behind the strangers' that came before it.
+    fay_.Tell(annId_, Envelope("Q", "I", InvitationFrom("Fay")));
+    ann_.Advance(0.5);
+    EXPECT_TRUE(fay_.Heard("R", "I").is_null());
+    EXPECT_TRUE(ann_.Shows("First has invited you"));
+
     ann_.Press("Accept");
     ann_.Advance(1);
     EXPECT_EQ(first.Heard("R", "I")["A"], "A");
     EXPECT_EQ(Replies(first, "R", "I"), 1u);
     EXPECT_EQ(Replies(hosts[0], "R", "I"), 0u) << "the tap went to the host on show";
+    EXPECT_TRUE(ann_.Shows("Host 0 has invited you"));
+    for (const char* next : {"Host 1", "Host 2", "Host 3", "Fay"}) {
+        ann_.Press("Reject");
+        ann_.Advance(0.5);
+        EXPECT_TRUE(ann_.Shows(std::string(next) + " has invited you")) << next;
+    }
+    EXPECT_TRUE(fay_.Heard("R", "I").is_null());
 }
 
 TEST_F(UnaskedMessages, ABlockedPlayerAndAnAskerAreAnsweredSeldomAndUnseen) {

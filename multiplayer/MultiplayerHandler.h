@@ -156,8 +156,9 @@ private:
     /// Whose details arrived while they were strangers, the newest at the end. Those who have
     /// become known since stay, uncounted, until they are strangers again.
     Newest<> strangers_{kept::kStrangerDetails};
-    /// When each sender was last answered unasked.
-    Newest<> answered_{kept::kAnswers};
+    /// When each sender was answered unasked: strangers apart, so that they cannot use up the
+    /// answers to friends and to the room.
+    Newest<> answeredKnown_{kept::kAnswers}, answeredStrangers_{kept::kAnswers};
 };
 
 }  // namespace orvane

@@ -136,8 +136,9 @@ void MultiplayerHandler::MakeRoomForStranger(const QString& userId) {
 }
 
 bool MultiplayerHandler::MayAnswer(const QString& sender, const char* kind) {
-    return answered_.Admit(kind + ('/' + sender), Time::Real(), kept::kSecondsOfAnswers,
-                           kept::kAnswersToOne);
+    Newest<>& answered = IsKnown(sender) ? answeredKnown_ : answeredStrangers_;
+    return answered.Admit(kind + ('/' + sender), Time::Real(), kept::kSecondsOfAnswers,
+                          kept::kAnswersToOne);
 }
 
 void MultiplayerHandler::HandleBroadcast(const QString& sender, const QString& kind,

@@ -350,8 +350,12 @@ TEST_F(UnaskedMessages, TheInvitationOnShowKeepsItsHostAndTheRestWaitOrAreTurned
         declined += answers;
     }
     EXPECT_GE(Replies(hosts[4], "R", "I"), 1u);
-    EXPECT_LE(declined, 32u) << "with the answer that Fay had";
-    EXPECT_GE(declined, 24u);
+    EXPECT_EQ(declined, 32u);
+    // Strangers spend no answer that a friend would have.
+    const size_t toFay = Replies(fay_, "R", "D");
+    fay_.Tell(annId_, Envelope("Q", "D", nullptr));
+    ann_.Advance(0.5);
+    EXPECT_EQ(Replies(fay_, "R", "D"), toFay + 1);
 
     // A friend's waits all the same, behind the strangers' that came before it.
     fay_.Tell(annId_, Envelope("Q", "I", InvitationFrom("Fay")));

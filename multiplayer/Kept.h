@@ -49,11 +49,6 @@ public:
     QStringList Put(const QString& key, Value value = {}, const Exempt& exempt = {}) {
         Remove(key);
         entries_.append({key, std::move(value)});
-        return Trim(exempt);
-    }
-
-    /// Forgets the oldest entries that are not exempt while more than the bound of them remain.
-    QStringList Trim(const Exempt& exempt = {}) {
         const auto counts = [&](const auto& entry) { return !exempt || !exempt(entry.first); };
         QStringList forgotten;
         for (auto excess = std::ranges::count_if(entries_, counts) - bound_; excess > 0; --excess) {
@@ -69,9 +64,8 @@ public:
     bool Admit(const QString& key, double now, double window,
                qsizetype most = 1) requires std::is_same_v<Value, double> {
         entries_.removeIf([&](const auto& entry) { return now - entry.second >= window; });
-        if (std::ranges::count(entries_, key, &std::pair<QString, Value>::first) >= most ||
-            IsFull())
-            return false;
+        const auto taken = std::ranges::count(entries_, key, &std::pair<QString, Value>::first);
+        if (taken >= most || IsFull()) return false;
         entries_.append({key, now});
         return true;
     }
@@ -93,12 +87,6 @@ public:
                entries_.end();
     }
     bool IsFull() const { return entries_.size() >= bound_; }
-    qsizetype Size() const { return entries_.size(); }
-    QStringList Keys() const {
-        QStringList keys;
-        for (const auto& entry : entries_) keys.append(entry.first);
-        return keys;
-    }
 
 private:
     qsizetype bound_;

@@ -28,7 +28,6 @@ public:
     void SetData(const Json& invitation, double secondsToAnswer = kSecondsToAnswer);
     /// Waits for an answer.
     bool IsOpen() const { return isTimerRunning; }
-    bool IsOpenFor(const QString& inviter) const { return IsOpen() && InviterId() == inviter; }
     QString InviterId() const { return JsonReader(data).Text("I"); }
     void Accept();
     void Reject();

@@ -24,6 +24,9 @@ inline constexpr qsizetype kChatStrangers = 16;
 inline constexpr qsizetype kAwaitedAsks = 16;
 /// A lobby's cards, and follows, of people who came by a link and have not been invited.
 inline constexpr qsizetype kLobbyVisitors = 8;
+/// LAN hosts heard, each a row of the search screen. Hosts from further addresses go unheard until
+/// the discovery starts again: the first are kept, since forged ones come in floods.
+inline constexpr qsizetype kLanHosts = 32;
 /// Invitations waiting behind the one on show.
 inline constexpr qsizetype kWaitingInvitations = 4;
 /// Answers within kSecondsOfAnswers to what others send unasked, to asks for details and to

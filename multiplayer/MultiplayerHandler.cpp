@@ -7,7 +7,6 @@
 #include "match/flow/GameRulesManager.h"
 #include "multiplayer/Envelope.h"
 #include "multiplayer/MultiplayerDataController.h"
-#include "multiplayer/friends/ui/FriendInvitationUI.h"
 #include "platform/device/DeviceId.h"
 #include "profile/ProfileHandler.h"
 
@@ -88,18 +87,6 @@ void MultiplayerHandler::SendInviteResponseConfirmation(const QString& userId) {
     Json data = OwnProfileWithRoomType();
     if (!RoomName.isEmpty()) data["R"] = RoomName;
     RespondUser(userId, V_Confirm, data);
-}
-
-void MultiplayerHandler::ShowInvitePopup(const Json& data) {
-    // One pop-up shows the newest invitation. The older one is refused rather than left to expire,
-    // when it would give up the seat of a newer one from the same host.
-    FriendInvitationUI* open = FriendInvitationUI::Instance;
-    if (!open || !open->IsOpen()) {
-        if (FriendInvitationUI* shown = FriendInvitationUI::ShowUI()) shown->SetData(data);
-        return;
-    }
-    if (!open->IsOpenFor(JsonReader(data).Text("I"))) RejectInvite(open->InviterId());
-    open->SetData(data);
 }
 
 void MultiplayerHandler::SendLiveMessage(const QString& player, const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QMap>
 
+#include "multiplayer/Kept.h"
 #include "multiplayer/OnlinePlayerData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Json.h"
@@ -15,9 +16,6 @@ class MultiplayerHandler : public Component {
 public:
     using JoinCallback = std::function<void(bool joined)>;
     static constexpr int kOffline = 0, kOnline = 2;
-    /// Anybody may send their details unasked: of those who are neither followed nor in the room,
-    /// only the newest are kept.
-    static constexpr qsizetype kKeptStrangers = 32;
 
     static inline Ref<MultiplayerHandler> Instance;
 
@@ -47,7 +45,8 @@ public:
     QStringList UserFriendIds;
     /// Presence by user id.
     QMap<QString, int> Friends;
-    /// Everybody whose details have arrived, by user id, within kKeptStrangers of strangers.
+    /// Everybody whose details have arrived, by user id, within kept::kStrangerDetails of
+    /// strangers.
     QMap<QString, OnlinePlayerData> PlayersData;
     /// Empty outside a room.
     QString RoomName;
@@ -109,7 +108,10 @@ public:
     void AcceptInvite(const QString& userId, const Json& invitation);
     void RejectInvite(const QString& userId);
     void SendInviteResponseConfirmation(const QString& userId);
-    void ShowInvitePopup(const Json& data);
+    /// Whether this device may answer the sender a message of that kind that it did not ask for:
+    /// within the bounds of kept::kAnswers, so that strangers cannot spend its own allowance at the
+    /// server.
+    bool MayAnswer(const QString& sender, const char* kind);
     void SendLiveMessage(const QString& player, const QString& text);
 
     // Lobbies.
@@ -153,7 +155,10 @@ private:
     QStringList acceptedHosts_;
     /// Whose details arrived while they were strangers, the newest at the end. Those who have
     /// become known since stay, uncounted, until they are strangers again.
-    QStringList strangers_;
+    Newest<> strangers_{kept::kStrangerDetails};
+    /// When each sender was answered unasked: strangers apart, so that they cannot use up the
+    /// answers to friends and to the room.
+    Newest<> answeredKnown_{kept::kAnswers}, answeredStrangers_{kept::kAnswers};
 };
 
 }  // namespace orvane

@@ -5,6 +5,8 @@
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/RoomType.h"
+#include "multiplayer/friends/Invitations.h"
+#include "platform/engine/Time.h"
 
 namespace orvane {
 namespace {
@@ -61,9 +63,9 @@ void MultiplayerHandler::HandleMessage(const QString& sender, const Json& messag
 void MultiplayerHandler::HandleRequest(const QString& sender, const QString& kind,
                                        const Json& data) {
     if (kind == V_Details) {
-        SendUserDetailsToUser(sender);
+        if (MayAnswer(sender, V_Details)) SendUserDetailsToUser(sender);
     } else if (kind == V_Invite && IsHostOffer(data)) {
-        IsLan() ? AcceptInvite(sender, data) : ShowInvitePopup(SignedBy(sender, data));
+        IsLan() ? AcceptInvite(sender, data) : Invitations::Offer(SignedBy(sender, data));
     } else if (kind == V_GameData && IsRoomMember(sender)) {
         MultiplayerDataController::Instance->UserAskedForGameData(sender, data);
     }
@@ -126,17 +128,17 @@ bool MultiplayerHandler::IsKnown(const QString& userId) const {
 }
 
 void MultiplayerHandler::MakeRoomForStranger(const QString& userId) {
-    strangers_.removeOne(userId);
-    strangers_.append(userId);
-    const auto isStranger = [this](const QString& id) { return !IsKnown(id); };
-    for (auto excess = std::ranges::count_if(strangers_, isStranger) - kKeptStrangers;
-         excess > 0;) {
-        const auto oldest = std::ranges::find_if(strangers_, isStranger);
-        PlayersData.remove(*oldest);
-        Friends.remove(*oldest);
-        strangers_.erase(oldest);
-        --excess;
+    const auto isKnown = [this](const QString& id) { return IsKnown(id); };
+    for (const QString& forgotten : strangers_.Put(userId, 0, isKnown)) {
+        PlayersData.remove(forgotten);
+        Friends.remove(forgotten);
     }
+}
+
+bool MultiplayerHandler::MayAnswer(const QString& sender, const char* kind) {
+    Newest<>& answered = IsKnown(sender) ? answeredKnown_ : answeredStrangers_;
+    return answered.Admit(kind + ('/' + sender), Time::Real(), kept::kSecondsOfAnswers,
+                          kept::kAnswersToOne);
 }
 
 void MultiplayerHandler::HandleBroadcast(const QString& sender, const QString& kind,

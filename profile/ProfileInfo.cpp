@@ -1,5 +1,7 @@
 #include "profile/ProfileInfo.h"
 
+#include "platform/cloud/ServerCalls.h"
+
 namespace orvane {
 
 Json ProfileInfo::ToDictionary() const {
@@ -29,12 +31,15 @@ Json ProfileInfo::ToShortDictionary() const {
 }
 
 std::optional<ProfileInfo> ProfileInfo::FromShortDictionary(const Json& data) {
+    // Every profile of somebody else is read here, whether it came from a device, a public room,
+    // a board or a LAN broadcast: this is where it is cut to what the game itself lets one type.
     JsonReader in(data);
-    ProfileInfo profile{.name = in.Text("N"),
+    ProfileInfo profile{.name = in.Text("N", kLongestName),
                         .avatar = ProfileAvatarInfo::FromDictionary(in.Map("A")),
                         .fbId = in.Text("F"),
-                        .avatarFrame = in.IntOr("f", 0)};
-    if (!in.Ok() || !profile.avatar) return std::nullopt;
+                        .avatarFrame = in.Has("f") ? in.Int("f", 0) : 0};
+    const bool isSoundId = profile.fbId.isEmpty() || server_calls::IsName(profile.fbId);
+    if (!in.Ok() || !profile.avatar || !isSoundId) return std::nullopt;
     return profile;
 }
 

@@ -6,6 +6,10 @@ namespace orvane {
 
 /// Who a player is: the local one in full, everybody else in the short form.
 struct ProfileInfo {
+    /// The longest name that the account screens let one type, and so the longest that is kept
+    /// of anybody else's.
+    static constexpr qsizetype kLongestName = 24;
+
     QString name;
     QString email;
     const ProfileAvatarInfo* avatar = nullptr;

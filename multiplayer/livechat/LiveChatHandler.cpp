@@ -96,7 +96,7 @@ void LiveChatHandler::OnUserDetailsEvent(const Json& data) {
     const auto profile = ProfileInfo::FromShortDictionary(data);
     const auto userId = json::AsText(json::Field(data, "I"));
     if (!profile || !userId) return;
-    askedAt_.remove(*userId);
+    asks_.Remove(*userId);
     MakeRoomFor(*userId);
     LiveChatCardUI* card = CardOf(*userId);
     if (!card) {
@@ -114,8 +114,7 @@ void LiveChatHandler::OnUserDetailsEvent(const Json& data) {
 void LiveChatHandler::OnLiveMessageReceived(const Json& data) {
     JsonReader in(data);
     const QString sender = in.Text("I");
-    const LiveMessageInfo info{.message = in.Text("M").left(kLongestMessage),
-                               .isReceivedOrSend = true};
+    const LiveMessageInfo info{.message = in.Text("M", kLongestMessage), .isReceivedOrSend = true};
     if (!in.Ok() || IsBlocked(sender)) return;
 
     Keep(sender, info);
@@ -174,22 +173,19 @@ void LiveChatHandler::Keep(const QString& userId, const LiveMessageInfo& info) {
 }
 
 bool LiveChatHandler::MayAskDetailsOf(const QString& userId) {
-    const double now = Time::Now();
-    askedAt_.removeIf([now](const auto& ask) { return now - ask.value() >= kSecondsToAnswer; });
-    if (askedAt_.contains(userId) || askedAt_.size() >= kKeptStrangers) return false;
-    askedAt_.insert(userId, now);
-    return true;
+    return asks_.Admit(userId, Time::Now(), kSecondsToAnswer);
 }
 
 void LiveChatHandler::MakeRoomFor(const QString& userId) {
-    strangers_.removeOne(userId);
-    if (MultiplayerHandler::Instance->UserFriendIds.contains(userId)) return;
-    strangers_.append(userId);
-    const LiveChatPopup* window = LiveChatPopup::Instance;
-    for (qsizetype i = 0; strangers_.size() > kKeptStrangers && i < strangers_.size(); ++i) {
-        if (window && window->IsChattingWithUser(strangers_[i])) continue;
-        Forget(strangers_.takeAt(i--));
+    if (MultiplayerHandler::Instance->UserFriendIds.contains(userId)) {
+        strangers_.Remove(userId);
+        return;
     }
+    const LiveChatPopup* window = LiveChatPopup::Instance;
+    const auto isOpen = [window](const QString& id) {
+        return window && window->IsChattingWithUser(id);
+    };
+    for (const QString& forgotten : strangers_.Put(userId, 0, isOpen)) Forget(forgotten);
 }
 
 void LiveChatHandler::Forget(const QString& userId) {

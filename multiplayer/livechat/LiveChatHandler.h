@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMap>
 
+#include "multiplayer/Kept.h"
 #include "multiplayer/livechat/ui/LiveChatCardUI.h"
 #include "platform/engine/RowTemplate.h"
 #include "platform/engine/WayOut.h"
@@ -26,10 +27,10 @@ public:
 
     /// Bounds on what others can make the device keep: a message no longer than the chat window
     /// lets one type; the newest messages of each conversation, as many as the window lays out in
-    /// a frame or two; and the people who are not followed as friends, with their cards and
-    /// conversations.
+    /// a frame or two, in its history and in the open window alike. The cards and conversations
+    /// of strangers are bounded by kept::kChatStrangers.
     static constexpr qsizetype kLongestMessage = 8000, kKeptMessages = 50,
-                               kKeptCharacters = 5 * kLongestMessage, kKeptStrangers = 16;
+                               kKeptCharacters = 5 * kLongestMessage;
 
     FIELD(QQuickItem, panel)
     FIELD(orvane::RowTemplate, friendRef)
@@ -78,8 +79,8 @@ private:
     LiveChatCardUI* CardOf(const QString& userId) const;
     void MarkUnread(ProfileDisplayUI* card);
     void Keep(const QString& userId, const LiveMessageInfo& info);
-    /// Counts the user as heard from now. A stranger beyond kKeptStrangers pushes out the one heard
-    /// from longest ago, unless that is the partner of the open window.
+    /// Counts the user as heard from now. A stranger beyond kept::kChatStrangers pushes out the one
+    /// heard from longest ago, unless that is the partner of the open window.
     void MakeRoomFor(const QString& userId);
     void Forget(const QString& userId);
     /// A sender without a card is asked for details once while an answer is awaited, and only so
@@ -91,9 +92,9 @@ private:
     QSet<QString> newAlerts;
     /// Users who are not followed as friends and have a card or a conversation, the one heard
     /// from last at the end.
-    QStringList strangers_;
-    /// Game time of each ask for details still awaited, within kKeptStrangers.
-    QHash<QString, double> askedAt_;
+    Newest<> strangers_{kept::kChatStrangers};
+    /// Game time of each ask for details still awaited.
+    Newest<> asks_{kept::kAwaitedAsks};
     QPointF panelShowPos;
     RoutineHandle slide_;
     /// Where the panel is, or is on its way to.

@@ -113,7 +113,8 @@ void CloudPublicRoomHandler::JoinSlot(PublicRoomInfo roomInfo, int slot, Callbac
     if (roomInfo.RoomName.isEmpty()) {
         roomInfo.RoomName = GenerateRoomName();
         roomInfo.StartTime = ServerDataTimeHandler::Instance->Now();
-        roomInfo.Title = StringFormatMethods::GetShortString(seat.Profile.name, 12);
+        roomInfo.Title =
+            StringFormatMethods::GetShortString(seat.Profile.name, PublicRoomInfo::kLongestTitle);
     }
     StartRoutine(JoinLobby(roomInfo, slot, std::move(callback)));
 }

@@ -3,6 +3,7 @@
 #include "foundation/backend/ServerHandler.h"
 #include "foundation/push/PushNotificator.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "platform/cloud/ServerCalls.h"
 #include "profile/ProfileHandler.h"
 
 namespace orvane {
@@ -27,7 +28,7 @@ std::optional<PlayerInfoWithToken> PlayerInfoWithToken::FromDictionary(const Jso
     JsonReader in(data);
     const QString token = in.Text("T"), userId = in.Text("I");
     const auto profile = ProfileInfo::FromShortDictionary(in.Map("P"));
-    if (!in.Ok() || !profile) return std::nullopt;
+    if (!in.Ok() || !profile || !server_calls::IsName(userId)) return std::nullopt;
     return PlayerInfoWithToken{token, userId, *profile};
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/backend/ServerHandler.h"
 #include "foundation/clock/ServerDataTimeHandler.h"
 #include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
+#include "platform/cloud/ServerCalls.h"
 
 namespace orvane {
 namespace {
@@ -12,7 +13,7 @@ constexpr qint64 kLatestRoomMillis = 253'402'300'799'999;
 
 /// Other players choose the name, and members write to and delete the document of that name.
 bool NamesRoomDocument(const QString& name) {
-    return !name.isEmpty() && !name.contains('/') && name != PublicRoomInfo::kLobbyName;
+    return server_calls::IsName(name) && !name.contains('/') && name != PublicRoomInfo::kLobbyName;
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ Json PublicRoomInfo::ToDictionary() const {
 bool PublicRoomInfo::LoadDictionary(const Json& data) {
     JsonReader in(data);
     RoomName = in.Text("N");
-    Title = in.TextOr("T");
+    Title = in.Has("T") ? in.Text("T", kLongestTitle) : QString();
     Reward = in.Int("R", 0);
     EntryFee = in.Int("E", 0);
     GameType = in.Text("G");

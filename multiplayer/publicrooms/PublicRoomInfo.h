@@ -10,11 +10,13 @@ namespace orvane {
 /// A scheduled match of two against two, as the lobby lists it. Slots 0 and 2 play 1 and 3.
 struct PublicRoomInfo {
     static constexpr int kSlots = 4, kNoSlot = -1;
+    static constexpr qsizetype kLongestTitle = 12;
     /// The one document of the collection that is no room.
     static constexpr char kLobbyName[] = "rooms_lobby";
 
     /// Also names the room's document and its chat channel. Empty until the room is created.
     QString RoomName;
+    /// At most kLongestTitle long, as the room's creator makes it.
     QString Title;
     /// Coins for each winner.
     int Reward = 100;

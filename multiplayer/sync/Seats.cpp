@@ -4,6 +4,7 @@
 #include "match/seats/GamePlayProfileHandler.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "platform/cloud/ServerCalls.h"
 #include "platform/device/DeviceId.h"
 #include "profile/ProfileHandler.h"
 
@@ -158,7 +159,7 @@ void MultiplayerDataController::UpdateSeats(const OnlineSeats& received) {
 std::optional<OnlinePlayerData> MultiplayerDataController::GetOnlinePlayerData(const Json& data) {
     const QString userId = JsonReader(data).Text("I");
     const auto profile = ProfileInfo::FromShortDictionary(data);
-    if (userId.isEmpty() || !profile) return std::nullopt;
+    if (!server_calls::IsName(userId) || !profile) return std::nullopt;
     return OnlinePlayerData{.localIndex = 0, .userId = userId, .profile = *profile};
 }
 

@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include "multiplayer/Kept.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/transport/LocalMultiplayerHandler.h"
 #include "platform/engine/Log.h"
@@ -115,7 +116,7 @@ void LocalNetworkDiscovery::OnReceivedBroadcast(const QString& fromAddress, cons
     if (!DescribesLanRoom(data)) return;
     // Senders are easily forged, and each is a row of the search screen.
     const bool isNew = !broadcastsReceived.contains(fromAddress);
-    if (isNew && broadcastsReceived.size() >= kMostHostsHeard) return;
+    if (isNew && broadcastsReceived.size() >= kept::kLanHosts) return;
     broadcastsReceived[fromAddress] = {fromAddress, data, Time::Real()};
     LocalMultiplayerHandler::OnBroadcastEvent(broadcastsReceived);
 }

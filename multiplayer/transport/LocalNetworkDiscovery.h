@@ -60,8 +60,6 @@ protected:
 
 private:
     static constexpr int broadcastInterval = 1000, maxDefaultConnection = 10, ChannelId = 0;
-    /// Hosts from further addresses go unheard until the discovery starts again.
-    static constexpr int kMostHostsHeard = 32;
 
     /// `caller` is for the log.
     bool OpenHost(const QString& caller);

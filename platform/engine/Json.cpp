@@ -94,6 +94,14 @@ QString JsonReader::Text(std::string_view key) {
     return Require(json::AsText(json::Field(map_, key)));
 }
 
+QString JsonReader::Text(std::string_view key, qsizetype longest) {
+    QString text = Text(key);
+    if (text.size() <= longest) return text;
+    text.truncate(longest);
+    if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);
+    return text;
+}
+
 int JsonReader::Int(std::string_view key, int min, int max) {
     const int number = Require(json::AsInt(json::Field(map_, key)));
     if (number >= min && number <= max) return number;

@@ -62,6 +62,10 @@ public:
     bool Has(std::string_view key) const { return !json::Field(map_, key).is_null(); }
 
     QString Text(std::string_view key);
+    /// At most `longest` UTF-16 units of the text, as a text field of that maximum length keeps,
+    /// never half of a pair. Whatever other people send is read so, to the limit of the field in
+    /// which the game lets them type it.
+    QString Text(std::string_view key, qsizetype longest);
     int Int(std::string_view key, int min = std::numeric_limits<int>::min(),
             int max = std::numeric_limits<int>::max());
     qint64 Int64(std::string_view key);

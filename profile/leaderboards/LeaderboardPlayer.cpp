@@ -1,5 +1,7 @@
 #include "profile/leaderboards/LeaderboardPlayer.h"
 
+#include "platform/cloud/ServerCalls.h"
+
 namespace orvane {
 
 Json LeaderboardPlayer::ToDictionary() const {
@@ -11,7 +13,7 @@ std::optional<LeaderboardPlayer> LeaderboardPlayer::FromDictionary(const Json& d
     const auto profile = ProfileInfo::FromShortDictionary(in.Map("P"));
     if (!profile) return std::nullopt;
     LeaderboardPlayer player{.uid = in.Text("I"), .profile = *profile, .wins = in.Int("W", 0)};
-    if (!in.Ok() || player.uid.isEmpty()) return std::nullopt;
+    if (!in.Ok() || !server_calls::IsName(player.uid)) return std::nullopt;
     return player;
 }
 

@@ -190,6 +190,8 @@ TEST_F(LiveChatTest, TheWindowKeepsItsInputAndNewestBubbleAboveTheKeyboard) {
     OpenChat(ann_, kBob);
     LiveChatPopup* window = LiveChatPopup::Instance;
     const QRectF restingPlace = PlaceOf(window->input);
+    EXPECT_EQ(window->input->editor->property("maximumLength"), LiveChatHandler::kLongestMessage)
+        << "as long a message as the game keeps of others";
 
     SoftKeyboard keyboard;
     Press("Message");

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QString>
+#include <chrono>
 #include <deque>
+#include <iostream>
 
 #include "tests/multiplayer/Peer.h"
 #include "tests/support/Match.h"
@@ -14,6 +17,23 @@ namespace {
 
 long CountOf(const std::vector<std::string>& all, const std::string& one) {
     return std::ranges::count(all, one);
+}
+
+/// As a text field counts: in UTF-16 units.
+qsizetype UnitsOf(const std::string& text) { return QString::fromStdString(text).size(); }
+
+/// The visible texts that contain this.
+std::vector<std::string> TextsWith(const View& view, const std::string& part) {
+    std::vector<std::string> found;
+    for (const std::string& text : view.texts) {
+        if (text.find(part) != std::string::npos) found.push_back(text);
+    }
+    return found;
+}
+
+/// How many replies of that kind the peer has had so far.
+size_t Replies(Peer& peer, const std::string& type, const std::string& kind) {
+    return peer.Senders(type, kind).size();
 }
 
 /// Ann, alone at her menu, with Fay, a friend of hers on a hand-made client.
@@ -55,6 +75,28 @@ protected:
         ChooseMatch(ann_, "Jokers", "Team2v2");
     }
 
+    Wire InvitationFrom(const std::string& name) {
+        Wire invitation = ProfileNamed(name);
+        invitation["T"] = "010";
+        return invitation;
+    }
+
+    /// A stranger sends their details under that name, and she opens the chat with them.
+    void OpenChatWith(Peer& stranger, const std::string& name) {
+        stranger.Tell(annId_, Envelope("R", "D", ProfileNamed(name)));
+        ann_.Advance(1);
+        ann_.Press("Show");
+        ann_.Press("ChatWith:" + name);
+    }
+
+    /// Lets the device run a second, and tells how long that took on this machine.
+    void AdvanceTimed(const std::string& what) {
+        const auto start = std::chrono::steady_clock::now();
+        ann_.Advance(1);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        std::cout << "60 frames " << what << ": " << took.count() << " s\n";
+    }
+
     /// How often she asked this one for details so far.
     static size_t AsksOf(Peer& peer) { return peer.Senders("Q", "D").size(); }
 
@@ -93,11 +135,15 @@ TEST_F(UnaskedMessages, AFloodOfStrangersNeitherFillsTheDeviceNorCrowdsOutAFrien
     ann_.Advance(2);
     EXPECT_LT(ann_.Running().ResidentMegabytes() - before, 30);
 
-    // Of the invitations, the newest is on show, and the one before it has been turned down.
+    // Of the invitations, the first is on show, four wait behind it, and the next was turned down.
     EXPECT_EQ(std::ranges::count(ann_.Look().screens, "FriendInvitationUI"), 1);
-    EXPECT_TRUE(ann_.Shows("Stranger 199 has invited you"));
-    EXPECT_EQ(strangers[198].Heard("R", "I"), Wire({{"A", "N"}}));
+    EXPECT_TRUE(ann_.Shows("Stranger 0 has invited you"));
+    EXPECT_TRUE(strangers[4].Heard("R", "I").is_null());
+    EXPECT_EQ(strangers[5].Heard("R", "I"), Wire({{"A", "N"}}));
     ann_.Press("Reject");
+    // Those that wait run out as they would have on show.
+    ann_.Advance(10);
+    EXPECT_FALSE(ann_.HasScreen("FriendInvitationUI"));
 
     ann_.Press("Show");
     const std::vector<std::string> cards = Named();
@@ -174,7 +220,7 @@ TEST_F(UnaskedMessages, StrangersWhoCallWhileThePlayerInvitesGetFewCardsAndFollo
     ann_.Advance(1);
     long followed = 0;
     for (size_t i = 0; i < strangers.size(); ++i) followed += AsksOf(strangers[i]) > asked[i];
-    EXPECT_EQ(followed, 8);
+    EXPECT_EQ(followed, 9) << "the eight newest, and the guest";
     EXPECT_GT(AsksOf(strangers.back()), asked.back());
 }
 
@@ -208,6 +254,169 @@ TEST_F(UnaskedMessages, ASilentStrangerIsAskedForDetailsOnceUntilTheAnswerIsOver
     EXPECT_EQ(AsksOf(crowd.back()), 1u);
     ann_.Press("Show");
     EXPECT_THAT(Named(), testing::Contains("Silent"));
+}
+
+TEST_F(UnaskedMessages, NamesAndMessagesAreCutToWhatTheGameLetsOneType) {
+    // Emoji, which are two units each, and letters under stacks of combining marks, as much as one
+    // message of the service carries.
+    std::string flood;
+    for (int i = 0; flood.size() < 60'000; ++i) flood += i % 2 ? "🦊" : "e\u0301\u0302\u0303";
+    const QString sent = QString::fromStdString(flood);
+
+    Peer stranger(server_.Url(), "the-secret-of-a-long-name");
+    stranger.Tell(annId_, Envelope("Q", "I", InvitationFrom(flood)));
+    AdvanceTimed("with an invitation from a name of 60 KB");
+    const std::vector<std::string> invited = TextsWith(ann_.Look(), " has invited you");
+    ASSERT_EQ(invited.size(), 1u);
+    const std::string name = invited[0].substr(0, invited[0].find(" has invited you"));
+    EXPECT_LE(UnitsOf(name), 24);
+    EXPECT_TRUE(sent.startsWith(QString::fromStdString(name))) << "cut, not mangled";
+    ann_.Press("Reject");
+
+    stranger.Tell(annId_, Envelope("R", "D", ProfileNamed(flood)));
+    stranger.Tell(annId_, Envelope("R", "Z", {{"M", std::string(16'000, 'm')}}));
+    AdvanceTimed("with a card and a message");
+    ann_.Press("Show");
+    const std::vector<std::string> cards = Named();
+    ASSERT_EQ(cards.size(), 1u);
+    const std::string card = cards[0];
+    EXPECT_LE(UnitsOf(card), 24);
+    ann_.Press("ChatWith:" + card);
+    EXPECT_EQ(CountOf(ann_.Look().texts, std::string(8000, 'm')), 1);
+}
+
+TEST_F(UnaskedMessages, TheOpenConversationKeepsWhatItsHistoryKeeps) {
+    Peer stranger(server_.Url(), "the-secret-of-a-talker");
+    OpenChatWith(stranger, "Talker");
+    const auto bubbles = [&](const std::string& start) {
+        long count = 0;
+        for (const std::string& text : ann_.Look().texts) count += text.starts_with(start);
+        return count;
+    };
+    for (int i = 0; i < 1000; ++i) {
+        stranger.Tell(annId_, Envelope("R", "Z", {{"M", "line " + std::to_string(i)}}));
+        if (i % 50 == 49) ann_.Advance(1.0 / 60);
+    }
+    AdvanceTimed("with the window open to 1,000 messages");
+    EXPECT_EQ(bubbles("line "), 50);
+    EXPECT_TRUE(ann_.Shows("line 999"));
+    EXPECT_TRUE(ann_.Shows("line 950"));
+    EXPECT_FALSE(ann_.Shows("line 949"));
+
+    const double before = ann_.Running().ResidentMegabytes();
+    for (int i = 0; i < 600; ++i) {
+        const std::string long_(8000, 'a' + i % 26);
+        stranger.Tell(annId_, Envelope("R", "Z", {{"M", long_}}));
+        if (i % 20 == 19) ann_.Advance(1.0 / 60);
+    }
+    AdvanceTimed("with the window open to 600 messages of 8,000 characters");
+    EXPECT_EQ(bubbles("line "), 0) << "as many characters as the history keeps";
+    EXPECT_EQ(std::ranges::count_if(ann_.Look().texts,
+                                    [](const std::string& text) { return text.size() == 8000; }),
+              5);
+    EXPECT_LT(ann_.Running().ResidentMegabytes() - before, 40);
+}
+
+TEST_F(UnaskedMessages, TheInvitationOnShowKeepsItsHostAndTheRestWaitOrAreTurnedDown) {
+    Peer first(server_.Url(), "the-secret-of-the-first-host");
+    first.Tell(annId_, Envelope("Q", "I", InvitationFrom("First")));
+    ann_.Advance(1);
+    ASSERT_TRUE(ann_.Shows("First has invited you"));
+
+    constexpr int kHosts = 300;
+    std::deque<Peer> hosts;
+    for (int i = 0; i < kHosts; ++i) {
+        Peer& host = hosts.emplace_back(server_.Url(), "the-secret-of-host-" + std::to_string(i));
+        host.Tell(annId_, Envelope("Q", "I", InvitationFrom("Host " + std::to_string(i))));
+        // And again, which changes nothing.
+        host.Tell(annId_, Envelope("Q", "I", InvitationFrom("Host " + std::to_string(i))));
+        if (i % 10 == 9) ann_.Advance(1.0 / 60);
+    }
+    first.Tell(annId_, Envelope("Q", "I", InvitationFrom("First again")));
+    AdvanceTimed("after 600 invitations from 300 hosts");
+    EXPECT_EQ(std::ranges::count(ann_.Look().screens, "FriendInvitationUI"), 1);
+    EXPECT_TRUE(ann_.Shows("First has invited you"));
+    EXPECT_FALSE(ann_.Shows("First again"));
+
+    // Four wait behind it; of the others, as many as may be answered at a time heard no, to each
+    // of their invitations.
+    size_t declined = 0;
+    for (int i = 0; i < kHosts; ++i) {
+        const size_t answers = Replies(hosts[i], "R", "I");
+        EXPECT_LE(answers, i < 4 ? 0u : 2u) << "Host " << i;
+        if (answers) {
+            EXPECT_EQ(hosts[i].Heard("R", "I"), Wire({{"A", "N"}})) << "Host " << i;
+        }
+        declined += answers;
+    }
+    EXPECT_GE(Replies(hosts[4], "R", "I"), 1u);
+    EXPECT_EQ(declined, 32u);
+    // Strangers spend no answer that a friend would have.
+    const size_t toFay = Replies(fay_, "R", "D");
+    fay_.Tell(annId_, Envelope("Q", "D", nullptr));
+    ann_.Advance(0.5);
+    EXPECT_EQ(Replies(fay_, "R", "D"), toFay + 1);
+
+    // A friend's waits all the same, behind the strangers' that came before it.
+    fay_.Tell(annId_, Envelope("Q", "I", InvitationFrom("Fay")));
+    ann_.Advance(0.5);
+    EXPECT_TRUE(fay_.Heard("R", "I").is_null());
+    EXPECT_TRUE(ann_.Shows("First has invited you"));
+
+    ann_.Press("Accept");
+    ann_.Advance(1);
+    EXPECT_EQ(first.Heard("R", "I")["A"], "A");
+    EXPECT_EQ(Replies(first, "R", "I"), 1u);
+    EXPECT_EQ(Replies(hosts[0], "R", "I"), 0u) << "the tap went to the host on show";
+    EXPECT_TRUE(ann_.Shows("Host 0 has invited you"));
+    for (const char* next : {"Host 1", "Host 2", "Host 3", "Fay"}) {
+        ann_.Press("Reject");
+        ann_.Advance(0.5);
+        EXPECT_TRUE(ann_.Shows(std::string(next) + " has invited you")) << next;
+    }
+    EXPECT_TRUE(fay_.Heard("R", "I").is_null());
+}
+
+TEST_F(UnaskedMessages, ABlockedPlayerAndAnAskerAreAnsweredSeldomAndUnseen) {
+    Peer pest(server_.Url(), "the-secret-of-a-pest");
+    OpenChatWith(pest, "Pest");
+    ann_.Press("Block");
+    ann_.Press("Close");
+    const size_t askedBefore = Replies(pest, "R", "D");
+
+    for (int second = 0; second < 30; ++second) {
+        for (int i = 0; i < 20; ++i) {
+            pest.Tell(annId_, Envelope("Q", "I", InvitationFrom("Pest")));
+            pest.Tell(annId_, Envelope("Q", "D", nullptr));
+        }
+        ann_.Advance(1);
+        EXPECT_FALSE(ann_.HasScreen("FriendInvitationUI")) << second;
+    }
+    EXPECT_EQ(pest.Heard("R", "I"), Wire({{"A", "N"}}));
+    // Eight answers of each kind every two seconds at most, of 600, however often it asks.
+    EXPECT_LE(Replies(pest, "R", "I"), 128u);
+    EXPECT_GE(Replies(pest, "R", "D") - askedBefore, 30u) << "but it is answered";
+    EXPECT_LE(Replies(pest, "R", "D") - askedBefore, 128u);
+}
+
+TEST_F(UnaskedMessages, AStrangersInvitationGivesWayToTheMatchAndAFriendsDoesNot) {
+    Peer stranger(server_.Url(), "the-secret-of-a-stranger");
+    stranger.Tell(annId_, Envelope("Q", "I", InvitationFrom("Stranger")));
+    ann_.Advance(1);
+    ASSERT_TRUE(ann_.Shows("Stranger has invited you"));
+    StartMatch(ann_);
+    EXPECT_FALSE(ann_.HasScreen("FriendInvitationUI"));
+    EXPECT_EQ(stranger.Heard("R", "I"), Wire({{"A", "N"}}));
+
+    Peer another(server_.Url(), "the-secret-of-another-stranger");
+    another.Tell(annId_, Envelope("Q", "I", InvitationFrom("Another")));
+    ann_.Advance(1);
+    EXPECT_FALSE(ann_.HasScreen("FriendInvitationUI"));
+    EXPECT_EQ(another.Heard("R", "I"), Wire({{"A", "N"}}));
+
+    fay_.Tell(annId_, Envelope("Q", "I", InvitationFrom("Fay")));
+    ann_.Advance(1);
+    EXPECT_TRUE(ann_.Shows("Fay has invited you"));
 }
 
 }  // namespace

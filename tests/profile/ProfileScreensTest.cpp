@@ -1,3 +1,5 @@
+#include "profile/ProfileInfo.h"
+#include "profile/accounts/ui/EditNameUI.h"
 #include "tests/fixtures/GameTest.h"
 #include "tests/support/AccountSteps.h"
 #include "tests/support/Device.h"
@@ -97,6 +99,11 @@ TEST_F(ProfileScreens, ARenameCostsACardWhichCanBeBoughtOnTheWay) {
         Type("NewName", name);
         Press("Confirm");
     };
+    // As long a name as the game keeps of anybody else's.
+    Press("Name");
+    Type("NewName", std::string(2 * ProfileInfo::kLongestName, 'z'));
+    EXPECT_EQ(*EditNameUI::Instance->nameInput->text, QString(ProfileInfo::kLongestName, 'z'));
+    Press("Close");
     rename("  Ann ");
     EXPECT_EQ(Save()["PRF"]["N"], "Ann");
 

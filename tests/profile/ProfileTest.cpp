@@ -65,6 +65,25 @@ TEST_F(ProfileData, PeersGetTheShortFormAndCannotBreakTheCardWithIt) {
     EXPECT_EQ(avatarOf(R"({"I":"x","T":"1"})"), "refused");
     EXPECT_EQ(avatarOf("[]"), "refused");
 
+    // A name is cut to what the account screens let one type, never inside a pair of units.
+    const auto read = [](const Json& patch) {
+        Json data{{"N", "Bo"}, {"A", {{"I", "0"}, {"T", "0"}}}, {"F", ""}};
+        data.merge_patch(patch);
+        const auto profile = ProfileInfo::FromShortDictionary(data);
+        return profile ? profile->name : QString("refused");
+    };
+    const QString fox = "🦊", accent = "e\u0301";
+    const QString mixed = (fox + accent + "x").repeated(20'000);
+    const qsizetype most = ProfileInfo::kLongestName;
+    EXPECT_EQ(read({{"N", mixed.toStdString()}}), mixed.left(most));
+    EXPECT_EQ(read({{"N", ("x" + fox.repeated(most)).toStdString()}}),
+              "x" + fox.repeated(most / 2 - 1));
+    EXPECT_EQ(read({{"N", QString(most, 'n').toStdString()}}), QString(most, 'n'));
+    for (const Json& fault : {Json{{"F", std::string(129, '1')}}, Json{{"F", "a\nb"}},
+                              Json{{"f", "-1"}}, Json{{"N", nullptr}}}) {
+        EXPECT_EQ(read(fault), "refused") << fault.dump();
+    }
+
     auto* card = static_cast<ProfileDisplayUI*>(Create("ProfileCard { height: 200 }"));
     card->SetProfile(
         ProfileInfo{.name = "Abcdefghijklmno", .level = 3, .exp = 1500, .avatarFrame = 51});

@@ -63,6 +63,19 @@ TEST_F(RoomRecords, AreStoredUnderShortKeysAndReadWarily) {
           R"({"P":{"0":{"P":7}}})", "7"}) {
         EXPECT_FALSE(readWith(fault)) << fault;
     }
+    const std::string longId(129, 'i');
+    EXPECT_FALSE(readWith(("{\"N\":\"" + longId + "\"}").c_str()));
+    EXPECT_FALSE(readWith(("{\"P\":{\"0\":{\"I\":\"" + longId + "\"}}}").c_str()));
+
+    // Whatever the creator and the members typed is kept as long as the game lets one type it.
+    Json typed = stored;
+    typed["T"] = std::string(2 * PublicRoomInfo::kLongestTitle, 'T');
+    typed["P"]["0"]["P"]["N"] = QString("🦊").repeated(ProfileInfo::kLongestName).toStdString();
+    const PublicRoomData read = PublicRoomData::FromDictionary(typed).value();
+    EXPECT_EQ(read.Title, QString(PublicRoomInfo::kLongestTitle, 'T'));
+    EXPECT_EQ(read.Players[0].Profile.name,
+              QString("🦊").repeated(ProfileInfo::kLongestName / 2));
+
     stored["P"]["4"] = stored["P"]["0"];
     EXPECT_FALSE(readWith("{}"));
 }

@@ -7,12 +7,13 @@
 #include "match/flow/GameController.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/friends/Invitations.h"
 #include "platform/engine/Tween.h"
 
 namespace orvane {
 namespace {
 
-constexpr double kSecondsToAnswerInvitation = 10, kInvitationSlideSeconds = 0.2;
+constexpr double kInvitationSlideSeconds = 0.2;
 
 QString InvitationSentence(const QString& name, const QString& roomType) {
     using Online = MultiplayerDataController;
@@ -28,9 +29,9 @@ FriendInvitationUI* FriendInvitationUI::ShowUI() {
     return InstantiateTemplate("Prefabs/UI/Multiplayer/FriendInvitation");
 }
 
-void FriendInvitationUI::SetData(const Json& invitation) {
+void FriendInvitationUI::SetData(const Json& invitation, double secondsToAnswer) {
     isTimerRunning = true;
-    endTime = Time::Real() + kSecondsToAnswerInvitation;
+    endTime = Time::Real() + secondsToAnswer;
     data = invitation;
 
     ProfileInfo inviter = ProfileInfo::FromShortDictionary(data).value_or(ProfileInfo());
@@ -48,7 +49,8 @@ void FriendInvitationUI::Start() {
 void FriendInvitationUI::Update() {
     if (!isTimerRunning) return;
     const double remaining = endTime - Time::Real();
-    if (remaining < 0) return Reject();
+    // A stranger's is withdrawn at the deal, or when the player blocks the inviter.
+    if (remaining < 0 || !Invitations::IsWelcome(InviterId())) return Reject();
     rejectText = QString("REJECT (%1s)").arg(std::ceil(remaining));
 }
 
@@ -97,7 +99,9 @@ Routine FriendInvitationUI::TweenMove(bool isIn) {
     const Timing timing{kInvitationSlideSeconds, isIn ? ease::easeOutSine : ease::easeInSine,
                         Clock::Real};
     AWAIT(Tween(slide, isIn ? 0 : 1, timing, [this](double value) { slide = value; }));
-    if (!isIn) Destroy(this);
+    if (isIn) co_return;
+    Destroy(this);
+    Invitations::ShowNext();
 }
 
 }  // namespace orvane

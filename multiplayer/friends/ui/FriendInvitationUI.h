@@ -21,11 +21,13 @@ public:
 
     static FriendInvitationUI* ShowUI();
 
-    /// The inviter's short profile with "I", their id, and "T", the room type.
-    void SetData(const Json& invitation);
+    static constexpr double kSecondsToAnswer = 10;
+
+    /// The inviter's short profile with "I", their id, and "T", the room type. See Invitations,
+    /// through which every invitation comes.
+    void SetData(const Json& invitation, double secondsToAnswer = kSecondsToAnswer);
     /// Waits for an answer.
     bool IsOpen() const { return isTimerRunning; }
-    bool IsOpenFor(const QString& inviter) const { return IsOpen() && InviterId() == inviter; }
     QString InviterId() const { return JsonReader(data).Text("I"); }
     void Accept();
     void Reject();

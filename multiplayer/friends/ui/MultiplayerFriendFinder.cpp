@@ -14,8 +14,6 @@ namespace orvane {
 namespace {
 
 constexpr double kSecondsForFriendsToAnswer = 3;
-/// Cards, and follows, of people who are on neither list: anybody may send their details.
-constexpr qsizetype kMostVisitors = 8;
 
 QStringList SocialFriendIds(const Json& answer) {
     QStringList ids;
@@ -107,7 +105,6 @@ void MultiplayerFriendFinder::OnUserDetailsEvent(const Json& data) {
     const QString userId = JsonReader(data).Text("I");
     if (!IsActive() || FindCardOf(OnlineFriends, userId)) return;
     const bool isVisitor = !MultiplayerHandler::Instance->UserFriendIds.contains(userId);
-    if (isVisitor && !MakeRoomForVisitor()) return;
 
     auto* card = GetClonedSibling<ProfileInviteFriendDisplayUI>(friendRef);
     card->SetProfile(ProfileInfo::FromShortDictionary(data));
@@ -115,7 +112,7 @@ void MultiplayerFriendFinder::OnUserDetailsEvent(const Json& data) {
     OnlineFriends.append(card);
     if (isVisitor) {
         // Somebody who came by a link is on no list, and would otherwise never be seen to go.
-        visitors_.append(userId);
+        MakeRoomForVisitor(userId);
         FriendsList::Follow({userId});
     }
 
@@ -125,21 +122,20 @@ void MultiplayerFriendFinder::OnUserDetailsEvent(const Json& data) {
     if (OnlineFriends.size() == 1) OnFriendFound();
 }
 
-bool MultiplayerFriendFinder::MakeRoomForVisitor() {
+void MultiplayerFriendFinder::MakeRoomForVisitor(const QString& userId) {
     const QStringList friends = FriendsList::Load();
-    visitors_.removeIf([&](const QString& id) { return friends.contains(id); });
-    if (visitors_.size() < kMostVisitors) return true;
-    for (qsizetype i = 0; i < visitors_.size(); ++i) {
-        ProfileInviteFriendDisplayUI* card = FindCardOf(OnlineFriends, visitors_[i]);
-        if (card && card->IsInvited) continue;
-        if (card) {
+    visitors_.RemoveIf([&](const QString& id) { return friends.contains(id); });
+    const auto isInvited = [this](const QString& id) {
+        const ProfileInviteFriendDisplayUI* card = FindCardOf(OnlineFriends, id);
+        return card && card->IsInvited;
+    };
+    for (const QString& forgotten : visitors_.Put(userId, 0, isInvited)) {
+        if (ProfileInviteFriendDisplayUI* card = FindCardOf(OnlineFriends, forgotten)) {
             OnlineFriends.removeOne(card);
             DestroyImmediate(card);
         }
-        MultiplayerHandler::Instance->RemoveFriends({visitors_.takeAt(i)});
-        return true;
+        MultiplayerHandler::Instance->RemoveFriends({forgotten});
     }
-    return false;
 }
 
 void MultiplayerFriendFinder::OnButtonPressed(const QString& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/screens/BaseUI.h"
+#include "multiplayer/Kept.h"
 #include "multiplayer/friends/ui/ProfileInviteFriendDisplayUI.h"
 
 namespace orvane {
@@ -47,16 +48,16 @@ private:
     void ScanPresence();
     void OnUserStatusUpdate(const QString& userId, int status);
     void OnUserDetailsEvent(const Json& data);
-    /// Makes room for one more visitor by dropping the card and the follow of the oldest one who
-    /// is not invited. False when all are invited.
-    bool MakeRoomForVisitor();
+    /// Counts the visitor as the newest, and drops the cards and the follows of the oldest who are
+    /// not invited beyond kept::kLobbyVisitors.
+    void MakeRoomForVisitor(const QString& userId);
 
     /// The social network's login is offered once in a run.
     static inline bool fbChecked = false;
     QStringList fbFriends;
     /// Whom a finder of this run followed because they came by, the oldest first. A follow lasts
     /// beyond its finder, and so does this.
-    static inline QStringList visitors_;
+    static inline Newest<> visitors_{kept::kLobbyVisitors};
 };
 
 }  // namespace orvane

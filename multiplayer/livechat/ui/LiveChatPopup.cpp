@@ -18,6 +18,7 @@ LiveChatPopup* LiveChatPopup::ShowUI() {
 }
 
 void LiveChatPopup::Awake() {
+    input->SetLongest(LiveChatHandler::kLongestMessage);
     input->OnEdited.Subscribe(this, &LiveChatPopup::OnTextValueChange);
     input->OnSubmit.Subscribe(this, &LiveChatPopup::OnTextInputEntered);
 }
@@ -31,12 +32,22 @@ void LiveChatPopup::SetData(const ProfileDisplayUI& card, const QList<LiveMessag
 }
 
 void LiveChatPopup::AddMessage(const LiveMessageInfo& info) {
-    GetClonedSibling<LiveChatMessageDisplayUI>(info.isReceivedOrSend ? leftRef : rightRef)
-        ->SetMessage(info.message);
+    AddBubble(info.isReceivedOrSend ? leftRef : rightRef, info.message);
 }
 
-void LiveChatPopup::AddWarning(const QString& warning) {
-    GetClonedSibling<LiveChatMessageDisplayUI>(centerRef)->SetMessage(warning);
+void LiveChatPopup::AddWarning(const QString& warning) { AddBubble(centerRef, warning); }
+
+void LiveChatPopup::AddBubble(RowTemplate* row, const QString& text) {
+    auto* bubble = GetClonedSibling<LiveChatMessageDisplayUI>(row);
+    bubble->SetMessage(text);
+    bubbles_.append(bubble);
+    bubbleCharacters_ += text.size();
+    while (bubbles_.size() > LiveChatHandler::kKeptMessages ||
+           bubbleCharacters_ > LiveChatHandler::kKeptCharacters) {
+        LiveChatMessageDisplayUI* oldest = bubbles_.takeFirst();
+        bubbleCharacters_ -= oldest->messageText->size();
+        DestroyImmediate(oldest);
+    }
 }
 
 void LiveChatPopup::SetBlockStatus(bool isBlocked) {

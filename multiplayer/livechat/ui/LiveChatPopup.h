@@ -7,6 +7,8 @@
 
 namespace orvane {
 
+class LiveChatMessageDisplayUI;
+
 /// The chat window with one player. It is on no screen stack, and stays open across scene loads.
 class LiveChatPopup : public BASE_UI(LiveChatPopup) {
     Q_OBJECT
@@ -54,6 +56,11 @@ protected:
 
 private:
     void AllowInput(bool isAllowed);
+    /// Keeps as many bubbles as the handler keeps messages of a conversation, the newest.
+    void AddBubble(RowTemplate* row, const QString& text);
+
+    QList<LiveChatMessageDisplayUI*> bubbles_;
+    qsizetype bubbleCharacters_ = 0;
 };
 
 }  // namespace orvane

@@ -19,6 +19,9 @@ public:
     Event<> OnSubmit;
 
     void Focus() { editor->forceActiveFocus(); }
+    /// The most UTF-16 units that the player can type, as JsonReader::Text(key, longest) cuts what
+    /// others send: the screen and the reader take the same constant.
+    void SetLongest(qsizetype units) { editor->setProperty("maximumLength", int(units)); }
 
     Q_INVOKABLE void edit(const QString& typed) {
         text = typed;

@@ -2,6 +2,7 @@
 
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/popups/PopupUI.h"
+#include "profile/ProfileInfo.h"
 #include "profile/accounts/ui/AccountScreens.h"
 #include "progression/items/InventoryHandler.h"
 #include "progression/items/ui/ItemPurchaseUI.h"
@@ -9,6 +10,7 @@
 namespace orvane {
 
 void EditNameUI::Start() {
+    nameInput->SetLongest(ProfileInfo::kLongestName);
     SetRenameCard();
     nameInput->OnSubmit.Subscribe(this, &EditNameUI::OnPurchasePressed);
     nameInput->Focus();

@@ -12,6 +12,7 @@ constexpr int kShortestPassword = 6;
 
 void RegistrationUI::Start() {
     StackedUI::Start();
+    nameInput->SetLongest(ProfileInfo::kLongestName);
     appleSeperator->setVisible(false);
     appleButton->setVisible(false);
     nameInput->OnSubmit.Subscribe(emailInput, &InputField::Focus);

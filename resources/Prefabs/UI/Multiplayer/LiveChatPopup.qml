@@ -102,8 +102,6 @@ LiveChatPopup {
             opacity: interactable ? 1 : 0.4
             placeholder: "Type a message…"
             wrapMode: TextInput.Wrap
-            // No longer than the chat service carries.
-            maximumLength: 8000
         }
         RoundButton {
             id: sendButton

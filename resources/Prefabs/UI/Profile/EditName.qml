@@ -14,7 +14,6 @@ EditNameUI {
             name: "NewName"
             caption: "NEW NAME"
             placeholder: "What other players see"
-            maximumLength: 24
         }
         ItemInventoryDisplayUI {
             id: card

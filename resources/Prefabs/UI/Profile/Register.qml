@@ -33,7 +33,6 @@ RegistrationUI {
             name: "Name"
             caption: "NAME"
             placeholder: "What other players see"
-            maximumLength: 24
         }
         Entry { id: email; name: "Email"; caption: "EMAIL"; placeholder: "you@example.com" }
         Entry {

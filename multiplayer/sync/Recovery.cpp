@@ -68,11 +68,8 @@ void MultiplayerDataController::ExpectFullGameData() {
 /// The master sends the state unasked to whoever joins. Failing that, any member can give it.
 Routine MultiplayerDataController::WaitForFullGameData() {
     if (Hub().IsLan()) AskForReconstruction();
-    const OthersWait inRoom =
-        WaitForOthers([] { return Hub().IsLan() || Hub().GetPlayersCountInCurrentRoom() > 0; },
-                      kPatienceOfFirstMember, [this] { CarryOnAlone(); });
-    AWAIT(inRoom);
-    if (inRoom.TimedOut()) co_return;
+    // Out of the room, the player is told so, and decides when to try again.
+    AWAIT(UntilOwn([] { return Hub().IsLan() || Hub().GetPlayersCountInCurrentRoom() > 0; }));
     for (const double since = Time::Real();;) {
         AWAIT(RealSeconds(kSecondsBetweenStateRequests));
         QStringList others =

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/multiplayer/Peer.h"
+#include "tests/fixtures/Peer.h"
 #include "tests/support/Online.h"
 #include "tests/support/ServerProcess.h"
 

@@ -255,7 +255,8 @@ TEST_P(CrowdedSearch, SeatsEveryoneWithHumansWhereTheirNumberAllows) {
         45, "every match");
     int sharedTables = 0;
     for (Driver* one : party.All()) {
-        for (Driver* other : party.All()) sharedTables += one != other && AgreeOnTable({one, other});
+        for (Driver* other : party.All())
+            sharedTables += one != other && AgreeOnTable({one, other});
     }
     EXPECT_EQ(sharedTables, isPairs ? 2 * 2 : 4 * 3);
 }

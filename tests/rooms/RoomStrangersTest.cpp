@@ -57,7 +57,20 @@ TEST_F(PublicRooms, StrangersInItsChannelsNeitherHoldUpNorSeatNorDropItsMatch) {
         EXPECT_FALSE(phone->Shows("Forger"));
     }
     EXPECT_FALSE(forged.is_null()) << "the squatter never got a profile to forge with";
-    WaitTogether(All(), [&] { return AgreeOnTable(All()); }, 30, "one table");
+    WaitTogether(
+        All(), [&] { return AgreeOnTable(All()); }, 30, "one table");
+}
+
+/// A stranger makes the match's channel first, for nobody but itself. That cannot be helped, but
+/// the player is not left loading for ever.
+TEST_F(PublicRooms, AStrangerWhoLocksItsMatchChannelSendsThePlayerBackToTheRoomsScreen) {
+    Gather(1, 20);
+    Device& ann = Person(0);
+    CreateRoom(ann);
+    Peer squatter(server_.Url(), "a-stranger-who-locks-the-match-channel");
+    squatter.Join(RoomOf(ann), 1);
+    WaitForText(ann, "LOADING...", 30);
+    WaitForText(ann, "ENTER ROOM", 20);
 }
 
 }  // namespace

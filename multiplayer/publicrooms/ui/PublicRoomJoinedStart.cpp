@@ -120,7 +120,9 @@ Routine PublicRoomJoinedUI::StartStartingTheGame(bool changeStatus) {
 Routine PublicRoomJoinedUI::JoinMatchChannel() {
     MultiplayerDataController::Instance->OnlinePlayers.clear();
     MultiplayerDataController::Instance->ResetData();
-    for (int tries = 0; tries < kMostChannelJoins && MembersInChannel() == 0; ++tries) {
+    // The device may still be in the channel of the early start.
+    for (int tries = 0; tries == 0 || (tries < kMostChannelJoins && MembersInChannel() == 0);
+         ++tries) {
         JoinChannel(RoomData.RoomName, [this] {
             MultiplayerHandler::Instance->ChooseMasterAmong(PlayersOf(RoomData));
         });

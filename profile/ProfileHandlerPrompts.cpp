@@ -25,7 +25,7 @@ Routine ProfileHandler::Insist(PopupType type, QString title, QString text, Acti
         // Its answer decides whose progress this device keeps, which only a tap may do.
         const Ref<PopupUI> popup = shown->RemainAtTop()->SetNoDiscards()->SetData(
             title, text, [answer] { *answer = true; }, [answer] { *answer = false; });
-        const Wait settled = Until([=] { return !popup || !server->IsAuthenticated(); });
+        const Wait settled = UntilOwn([=] { return !popup || !server->IsAuthenticated(); });
         AWAIT(settled);
         Destroy(popup);
     }
@@ -60,7 +60,8 @@ Routine ProfileHandler::DifferentDeviceLinked() {
         LoadDefaultData();
         SaveProfile();
     };
-    AWAIT(Until([] { return Scenes::ActiveIndex() == kMenuBuildIndex && !Scenes::IsLoading(); }));
+    AWAIT(
+        UntilOwn([] { return Scenes::ActiveIndex() == kMenuBuildIndex && !Scenes::IsLoading(); }));
     AWAIT(Seconds(0.3));
     AWAIT(Insist(PopupType::Popup, "DIFFERENT DEVICE LINKED!",
                  "Your account is linked with another device. Do you want to link your account "

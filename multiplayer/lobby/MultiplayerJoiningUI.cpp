@@ -74,7 +74,8 @@ void MultiplayerJoiningUI::OnApplicationPause(bool paused) {
 void MultiplayerJoiningUI::JoinRandomRoom() {
     MultiplayerHandler::Instance->JoinRandomOrCreate(
         MultiplayerDataController::GetCurrentRoomType());
-    StartRoutine(WaitForPlayers(true));
+    searchStart_ = Time::Now();
+    waitingForPlayers_ = StartRoutine(WaitForPlayers(true));
 }
 
 void MultiplayerJoiningUI::StartHosting(const QString& partner,
@@ -82,13 +83,15 @@ void MultiplayerJoiningUI::StartHosting(const QString& partner,
     SetPartner(partner, profile);
     MultiplayerHandler::Instance->JoinRandomTeamMatchOrCreate(
         partner, MultiplayerDataController::GetCurrentRoomType());
-    StartRoutine(WaitForPlayers(true));
+    searchStart_ = Time::Now();
+    waitingForPlayers_ = StartRoutine(WaitForPlayers(true));
 }
 
 void MultiplayerJoiningUI::JoinInvitedRoom(const QString& host,
                                            const std::optional<ProfileInfo>& profile) {
     SetPartner(host, profile);
-    StartRoutine(WaitForPlayers(false));
+    searchStart_ = Time::Now();
+    waitingForPlayers_ = StartRoutine(WaitForPlayers(false));
     MultiplayerHandler::OnUserStatusEvent.Subscribe(this,
                                                     &MultiplayerJoiningUI::OnUserStatusUpdate);
 }
@@ -100,12 +103,13 @@ void MultiplayerJoiningUI::SetPartner(const QString& userId,
 }
 
 Routine MultiplayerJoiningUI::WaitForPlayers(bool finish) {
-    const double start = Time::Now(), extra = Random::Range(2.0, 15.0);
-    for (int step = 0; Time::Now() - start < waitTime; ++step) {
-        const double estimate = std::ceil(waitTime - (Time::Now() - start) + extra);
+    const double extra = Random::Range(2.0, 15.0);
+    for (int step = 0; Time::Now() - searchStart_ < waitTime; ++step) {
+        const double estimate = std::ceil(waitTime - (Time::Now() - searchStart_) + extra);
         statusText = QString("Waiting for players (Est: %1s) ").arg(estimate) + WaitingDots(step);
         AWAIT(Seconds(kSecondsPerWaitingDot));
         if (isSearchFinished) co_return;
+        Reconsider();
     }
     if (finish) finishing_ = StartRoutine(FinishSearch());
 }
@@ -119,18 +123,52 @@ Routine MultiplayerJoiningUI::FinishSearch() {
                         !partnerId.isEmpty();
     if (isPair) {
         isMultiplayer = true;
-        if (hub->MasterUserId.isEmpty()) hub->MasterUserId = hub->UserId;
+        if (hub->MasterUserId.isEmpty()) hub->TakeTheLead();
         hub->SendSceneLoadCommandToPlayer(partnerId);
-    } else {
-        // Another player may take the lead of one who has gone.
-        const bool isLed = IsInSearchChannel();
-        if (isLed) AWAIT(Until([this] { return IsLeader(); }, kSecondsForLeader));
+    } else if (IsInSearchChannel()) {
+        // Another player may lead, or take the lead of one who has gone; one who leads nobody in
+        // time loses it.
+        const QString leader = hub->SearchLeader();
+        if (leader != hub->UserId) {
+            const OthersWait led =
+                WaitForOthers([this] { return isLoadCommandTaken_; }, kSecondsForLeader,
+                              [hub, leader] { hub->DeposeSearchLeader(leader); });
+            AWAIT(led);
+            if (!led.TimedOut()) co_return;
+        }
         // A stranger in the channel who never answers is no reason to wait for a seat list.
-        const bool isAlone = isLed && (!IsLeader() || PlayersHeard() < 2);
+        const bool isAlone = !IsLeader() || hub->PlayersHeard() < 2;
         if (isAlone) hub->Disconnect();
         isMultiplayer = !isAlone && !hub->DisconnectIfSinglePlayerOrSendSceneLoadCommand();
+    } else {
+        isMultiplayer = !hub->DisconnectIfSinglePlayerOrSendSceneLoadCommand();
     }
-    if (!isMultiplayer) AWAIT(PlayAgainstBots());
+    if (!isMultiplayer) {
+        AWAIT(PlayAgainstBots());
+        co_return;
+    }
+    AWAIT(AwaitMatchRoom());
+}
+
+Routine MultiplayerJoiningUI::AwaitMatchRoom() {
+    // The own command comes back through the room; whatever keeps it, the player goes on.
+    AWAIT(WaitForOthers([this] { return isLoadCommandTaken_; }, kSecondsForSeatList, PlayAlone()));
+}
+
+Routine MultiplayerJoiningUI::NotSeated() {
+    // The leader who led here loses the lead, and while the search has time it goes on without.
+    const bool hasTimeLeft = Time::Now() - searchStart_ < waitTime - kSecondsForLeader;
+    if (partnerId.isEmpty() && hasTimeLeft) {
+        teamLeaderId_.clear();
+        co_return ResumeSearch();
+    }
+    AWAIT(PlayAlone());
+}
+
+Routine MultiplayerJoiningUI::PlayAlone() {
+    MultiplayerDataController::Instance->Disconnect();
+    MultiplayerDataController::Instance->IsMultiplayer = false;
+    AWAIT(PlayAgainstBots());
 }
 
 Routine MultiplayerJoiningUI::PlayAgainstBots() {
@@ -145,6 +183,7 @@ Routine MultiplayerJoiningUI::PlayAgainstBots() {
 void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
     if (!IsFromLeader(data)) return;
     Log::Info("Scene load command recieved");
+    isLoadCommandTaken_ = true;
     MultiplayerDataController::Instance->IsMultiplayer = true;
     MultiplayerHandler::OnLoadSceneEvent.Unsubscribe(this);
     isSearchFinished = true;
@@ -167,12 +206,17 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
 Routine MultiplayerJoiningUI::WaitForPlayerData() {
     MultiplayerDataController* online = MultiplayerDataController::Instance;
     const auto isSeated = [online] { return online->HasCompleteSeats(); };
-    AWAIT(Until(isSeated, kSecondsForSeatList));
+    const auto isSeatedElsewhere = [online] {
+        return online->OnlinePlayers.size() == RoomType::Current().SeatCount() &&
+               !online->HasCompleteSeats();
+    };
+    // Nobody may follow into the room, or whoever leads it may not seat this player.
+    const OthersWait seated = WaitForOthers([=] { return isSeated() || isSeatedElsewhere(); },
+                                            kSecondsForSeatList, NotSeated());
+    AWAIT(seated);
+    if (seated.TimedOut()) co_return;
     if (!isSeated()) {
-        // Nobody has followed into the room, or whoever leads it does not seat this player.
-        online->Disconnect();
-        online->IsMultiplayer = false;
-        AWAIT(PlayAgainstBots());
+        AWAIT(NotSeated());
         co_return;
     }
     statusText = "ALL PLAYERS JOINED.";

@@ -6,6 +6,7 @@
 #include "match/ui/PauseUI.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scenes.h"
 
 namespace orvane {
@@ -37,9 +38,13 @@ Routine MultiplayerDataController::WaitForCardPlayAndSendFullDataToPlayer(QStrin
     awaitingFullData_.append(player);
     // The state shows every hand, so the player must still have a seat when it goes out.
     const auto isSeated = [this, player] { return FindSeat(player) && Hub().IsRoomMember(player); };
-    AWAIT(Until([this, isSeated] { return !isSeated() || CanGiveFullGameData(); }));
+    // The player asks again, and asks the others too, when this state never settles.
+    const OthersWait settled =
+        WaitForOthers([this, isSeated] { return !isSeated() || CanGiveFullGameData(); },
+                      kPatienceOfOtherMembers, [] { Log::Info("No settled state to give"); });
+    AWAIT(settled);
     awaitingFullData_.removeOne(player);
-    if (!isSeated()) co_return;
+    if (settled.TimedOut() || !isSeated()) co_return;
 
     MatchState state = *fullData;
     state.record.id = gameData.LastId() + 1;
@@ -63,7 +68,8 @@ void MultiplayerDataController::ExpectFullGameData() {
 /// The master sends the state unasked to whoever joins. Failing that, any member can give it.
 Routine MultiplayerDataController::WaitForFullGameData() {
     if (Hub().IsLan()) AskForReconstruction();
-    AWAIT(Until([] { return Hub().IsLan() || Hub().GetPlayersCountInCurrentRoom() > 0; }));
+    // Out of the room, the player is told so, and decides when to try again.
+    AWAIT(UntilOwn([] { return Hub().IsLan() || Hub().GetPlayersCountInCurrentRoom() > 0; }));
     for (const double since = Time::Real();;) {
         AWAIT(RealSeconds(kSecondsBetweenStateRequests));
         QStringList others =
@@ -191,7 +197,7 @@ void MultiplayerDataController::OnMultiplayerDisconnected() {
 Routine MultiplayerDataController::ShowDisconnected(double delay) {
     AWAIT(RealSeconds(delay));
     // A scene load would take the notice with it.
-    AWAIT(Until([this] { return !IsRebuilding(); }));
+    AWAIT(UntilOwn([this] { return !IsRebuilding(); }));
     if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton))
         shown
             ->SetData(
@@ -205,7 +211,7 @@ Routine MultiplayerDataController::ShowDisconnected(double delay) {
 void MultiplayerDataController::Reconnect() {
     if (Hub().RoomName.isEmpty()) return;
     // Whoever it was, the room may have chosen another since.
-    Hub().MasterUserId.clear();
+    Hub().ForgetMaster();
     Hub().JoinNewRoomAndLeaveOlder(Hub().RoomName, Guard(this, [this](bool joined) {
                                        if (!joined) return OnMultiplayerDisconnected();
                                        for (const OnlineSeat& seat : OnlinePlayers)

@@ -14,8 +14,24 @@ namespace {
 
 constexpr int kSecondsForLatecomers = 5;
 constexpr double kSecondsToLoadUnbidden = 3, kSecondsBetweenChannelJoins = 5;
+/// A stranger who made the match's channel first, with a limit, keeps everybody out of it.
+constexpr int kMostChannelJoins = 3;
 
 int MembersInChannel() { return MultiplayerHandler::Instance->GetPlayersCountInCurrentRoom(); }
+
+/// The room's name is public, so anybody may be in its channels: only its players count there.
+QStringList PlayersOf(const PublicRoomData& room) {
+    QStringList players{MultiplayerHandler::Instance->UserId};
+    for (const PlayerInfoWithToken& player : room.Players) players.append(player.UserId);
+    return players;
+}
+
+int PlayersInChannel(const PublicRoomData& room) {
+    const QStringList players = PlayersOf(room);
+    return int(
+        std::ranges::count_if(MultiplayerHandler::Instance->PlayersInRoom(),
+                              [&players](const QString& id) { return players.contains(id); }));
+}
 
 /// Of the stored type only the jokers count: any other seating or mode would not be a room's match.
 void ApplyPublicRoomType(const QString& roomType) {
@@ -36,7 +52,7 @@ void PrepareOnlineRoomMatch() {
 void PublicRoomJoinedUI::CheckOnlinePlayers(const PublicRoomData& data) {
     if (data.IsNearToStart() || data.Players.size() != PublicRoomInfo::kSlots) return;
     JoinChannel(data.RoomName + "_temp", [this] {
-        if (MembersInChannel() == PublicRoomInfo::kSlots) BeginStart(true);
+        if (PlayersInChannel(RoomData) == PublicRoomInfo::kSlots) BeginStart(true);
     });
 }
 
@@ -78,7 +94,12 @@ Routine PublicRoomJoinedUI::StartStartingTheGame(bool changeStatus) {
     }
 
     AWAIT(JoinMatchChannel());
-    if (!changeStatus && MembersInChannel() <= 1) {
+    if (MembersInChannel() == 0) {
+        // The room's screen offers to enter again.
+        AbandonStart();
+        co_return OnRoomDataChanged();
+    }
+    if (!changeStatus && PlayersInChannel(RoomData) <= 1) {
         ShowAction("ROOM WAS DELETED");
         AbandonStart();
         co_return rooms->LeaveJoinedRoom();
@@ -87,7 +108,6 @@ Routine PublicRoomJoinedUI::StartStartingTheGame(bool changeStatus) {
     AWAIT(WaitForLatecomers());
 
     PrepareOnlineRoomMatch();
-    AWAIT(Until([] { return !MultiplayerHandler::Instance->MasterUserId.isEmpty(); }));
     if (MultiplayerHandler::Instance->IsMaster()) {
         SendSeats();
         co_return MultiplayerHandler::Instance->SendLoadSceneCommand(Json::object());
@@ -96,23 +116,25 @@ Routine PublicRoomJoinedUI::StartStartingTheGame(bool changeStatus) {
     OnLoadSceneEvent({});
 }
 
-/// The first to arrive is the master.
+/// The first of the room's players to arrive is the master, whoever else is in the channel.
 Routine PublicRoomJoinedUI::JoinMatchChannel() {
     MultiplayerDataController::Instance->OnlinePlayers.clear();
     MultiplayerDataController::Instance->ResetData();
-    do {
-        JoinChannel(RoomData.RoomName, [] {
-            MultiplayerHandler* hub = MultiplayerHandler::Instance;
-            if (MembersInChannel() == 1) hub->MasterUserId = hub->UserId;
+    // The device may still be in the channel of the early start.
+    for (int tries = 0; tries == 0 || (tries < kMostChannelJoins && MembersInChannel() == 0);
+         ++tries) {
+        JoinChannel(RoomData.RoomName, [this] {
+            MultiplayerHandler::Instance->ChooseMasterAmong(PlayersOf(RoomData));
         });
-        AWAIT(Until([] { return MembersInChannel() > 0; }, kSecondsBetweenChannelJoins));
-    } while (MembersInChannel() == 0);
+        AWAIT(WaitForOthers([] { return MembersInChannel() > 0; }, kSecondsBetweenChannelJoins,
+                            [] { Log::Info("The match's channel did not take this player"); }));
+    }
 }
 
 Routine PublicRoomJoinedUI::WaitForLatecomers() {
     for (int counter = kSecondsForLatecomers; counter > 0; --counter) {
         buttonText = "LOADING... " + QString::number(counter);
-        if (MembersInChannel() < RoomData.Players.size()) AWAIT(RealSeconds(1));
+        if (PlayersInChannel(RoomData) < RoomData.Players.size()) AWAIT(RealSeconds(1));
         AWAIT(NextFrame());
     }
 }

@@ -14,7 +14,7 @@
 namespace orvane {
 namespace {
 
-constexpr double kSecondsShowingHostsTable = 1, kSecondsForSeatList = 10;
+constexpr double kSecondsShowingHostsTable = 1, kSecondsForHostsSeats = 10;
 
 void LoadMatchFromMenu() {
     if (MainMenuUI::Instance) MainMenuUI::Instance->LoadMultiplayerScene();
@@ -153,7 +153,7 @@ Routine MultiplayerInvitedUI::WaitForPlayerData() {
     MultiplayerDataController* online = MultiplayerDataController::Instance;
     // A host who sends the command but never the seats leaves the player no table to go to.
     const OthersWait seated =
-        WaitForOthers([online] { return online->HasCompleteSeats(); }, kSecondsForSeatList,
+        WaitForOthers([online] { return online->HasCompleteSeats(); }, kSecondsForHostsSeats,
                       [this] {
                           inviterUserId.clear();
                           ShowHostClosedPopup();

@@ -143,7 +143,8 @@ void CloudServerHandler::FetchProfile() {
 Routine CloudServerHandler::FetchDatabase() {
     ProfileHandler* profiles = ProfileHandler::Instance;
     // A write on its way would change the copy under the decision.
-    AWAIT(Until([this] { return !isUploading_; }));
+    // The upload in flight ends by its own request limit.
+    AWAIT(UntilOwn([this] { return !isUploading_; }));
     DocumentSnapshot copy;
     AWAIT(ReadUserDocument(copy));
     if (copy.exists) {

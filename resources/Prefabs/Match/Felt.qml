@@ -6,6 +6,14 @@ import Orvane
 Item {
     id: root
 
+    // A graphics card draws shapes without smoothing otherwise. The table stands still, so the
+    // picture is drawn once, at the size that the window shows, and not again each frame.
+    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+    layer.samples: 4
+    layer.smooth: true
+    layer.textureSize: Qt.size(Math.ceil(width * Display.pixelScale),
+                               Math.ceil(height * Display.pixelScale))
+
     Edge {
         inset: 12
         fill: RadialGradient {

@@ -11,8 +11,11 @@ Item {
     layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
     layer.samples: 4
     layer.smooth: true
+    // Qt takes the size in whole pixels, which QML cannot write but converts to.
+    // qmllint disable
     layer.textureSize: Qt.size(Math.ceil(width * Display.pixelScale),
                                Math.ceil(height * Display.pixelScale))
+    // qmllint enable
 
     Edge {
         inset: 12

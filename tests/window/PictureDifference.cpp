@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace orvane::test {
@@ -160,6 +161,32 @@ std::optional<PictureDifference> FindDifference(const QImage& first, const QImag
         found->worst = std::max(found->worst, double(difference));
     });
     return found;
+}
+
+int CountSteps(const QImage& first, const QImage& second, const QRect& region) {
+    // Four samples a pixel, as a graphics card smooths, land within an eighth of the contrast of
+    // an exact coverage; a step lands anywhere up to half of it. Below this, nobody sees it.
+    constexpr int kLeastStep = 4;
+    const Planes a = Split(first), b = Split(second);
+    int count = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            bool isStep = false;
+            for (int c = 0; c < 3; ++c) {
+                std::uint8_t least = 255, most = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        least = std::min(least, a[c].At(x + dx, y + dy));
+                        most = std::max(most, a[c].At(x + dx, y + dy));
+                    }
+                }
+                const int apart = std::abs(a[c].At(x, y) - b[c].At(x, y));
+                isStep |= apart > kLeastStep && 3 * apart > most - least;
+            }
+            count += isStep;
+        }
+    }
+    return count;
 }
 
 QImage MarkDifferences(const QImage& first, const QImage& second) {

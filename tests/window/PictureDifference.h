@@ -19,6 +19,11 @@ struct PictureDifference {
 /// colour or a faint box with a hard edge do not.
 std::optional<PictureDifference> FindDifference(const QImage& first, const QImage& second);
 
+/// The pixels of `region` in which the second picture departs from the first by more than a third
+/// of the contrast around that pixel of the first: along a curve that one smooths and the other
+/// draws in steps nearly all of them, along one that both smooth a few.
+int CountSteps(const QImage& first, const QImage& second, const QRect& region);
+
 /// The first picture, dimmed, with the blocks that differ painted red.
 QImage MarkDifferences(const QImage& first, const QImage& second);
 

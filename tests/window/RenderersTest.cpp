@@ -47,8 +47,8 @@ public:
         const std::string stem = (folder / Flat(screen)).string();
         software_.Shot(stem + "-software.png");
         opengl_.Shot(stem + "-opengl.png");
-        const QImage software(QString::fromStdString(stem + "-software.png")),
-            opengl(QString::fromStdString(stem + "-opengl.png"));
+        software = QImage(QString::fromStdString(stem + "-software.png"));
+        opengl = QImage(QString::fromStdString(stem + "-opengl.png"));
         const std::optional<PictureDifference> difference = FindDifference(software, opengl);
         if (!difference) return;
         MarkDifferences(software, opengl).save(QString::fromStdString(stem + "-differences.png"));
@@ -61,6 +61,9 @@ public:
                       << " (canvas units), by up to " << difference->worst << " of 255; see "
                       << stem << "-*.png";
     }
+
+    /// The pictures of the last comparison.
+    QImage software, opengl;
 
 private:
     /// The devices start after the display has said which it is, and inherit it.
@@ -177,6 +180,16 @@ TEST_P(Tables, AreDrawnAlikeFromTheChoiceToTheResults) {
     both.WaitUntil([&] { return both.Look().scene.starts_with("game"); });
     both.Advance(1);
     both.Compare("the deal in " + where);
+    // The curves of the rail at the table's corners, squares of 300 canvas units: smoothed on
+    // both renderers, some 7 to 26 pixels of a 540-wide screen differ there, stepped on OpenGL
+    // some 430 to 510, in every theme.
+    const double pixels = both.software.width() / 1080.0;
+    for (const QPointF corner :
+         {QPointF(28, 300), QPointF(752, 300), QPointF(28, 1490), QPointF(752, 1490)}) {
+        const QRect square = QRectF(corner * pixels, QSizeF(300, 300) * pixels).toRect();
+        EXPECT_LT(CountSteps(both.software, both.opengl, square), 300 * pixels)
+            << "the rail at " << corner.x() << ", " << corner.y() << " in " << where;
+    }
     both.Press("Pause");
     both.Advance(1);
     both.Compare("the pause screen in " + where);

@@ -2,6 +2,7 @@
 
 #include "platform/device/DataFolder.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "server/Server.h"
 
 namespace orvane {
@@ -12,6 +13,7 @@ GameServer::GameServer(const GameOptions& options) : url_(options.server) {
     if (options.underTest) {
         settings.cheapPasswords = true;
         settings.clockFile = DataFolder::File("server-clock").toStdString();
+        settings.calendar = [] { return Time::CalendarMillis(); };
     }
     std::string error;
     embedded_ = server::Server::Start(settings, error);

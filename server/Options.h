@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "server/base/Clock.h"
+
 namespace orvane::server {
 
 /// How a server is set up. docs/server.md tells the operator's side of it.
@@ -32,8 +34,11 @@ struct Options {
     bool sandboxIdentity = false;
     bool verbose = true;
 
-    /// For tests: a file holding the seconds by which the server's date is ahead of the machine's.
+    /// For tests: a file holding the seconds by which the server's date is ahead of the calendar's.
     std::filesystem::path clockFile;
+    /// For a server inside a test device, whose calendar moves with its frames: where the date
+    /// comes from. Empty is the machine's clock. Called on the server's threads.
+    Calendar calendar;
     /// For tests: hashes passwords with the least effort that Argon2id allows.
     bool cheapPasswords = false;
 

@@ -30,7 +30,7 @@ struct Services {
     const std::unique_ptr<Broker> broker;
 
     Topics topics{*broker};
-    const Clock clock{options.clockFile};
+    const Clock clock{options.clockFile, options.calendar};
     Accounts accounts{*store, clock, options.cheapPasswords};
     Sandbox sandbox{*store, clock, options.sandboxIdentity};
     Documents documents{*store, clock, options.dataDir / "admins.txt"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace orvane {
@@ -23,15 +24,24 @@ public:
 
     /// The device's own calendar clock, in milliseconds since 1970 UTC. Its owner can set it, so
     /// nothing of value may depend on it.
-    static std::int64_t DeviceMillis();
+    static std::int64_t DeviceMillis() { return CalendarMillis() + deviceShift_; }
     static void ShiftDeviceClock(std::int64_t millis) { deviceShift_ += millis; }
+
+    /// The date before the owner moves it: the machine's, or, once pinned, one that starts there
+    /// and then moves with real time, only between frames. The game's own server takes its date
+    /// from it too. Safe on any thread.
+    static std::int64_t CalendarMillis();
+    /// For a test device, so that two devices told the same see the same date at every frame.
+    static void PinCalendar(std::int64_t millis);
 
 private:
     friend class Loop;
     static void Advance(double realSeconds);
 
     static inline double game_ = 0, real_ = 0, delta_ = 0, realDelta_ = 0;
-    static inline std::int64_t frame_ = 0, deviceShift_ = 0;
+    static inline std::int64_t frame_ = 0, deviceShift_ = 0, pinnedAt_ = 0;
+    static inline std::atomic<bool> isPinned_ = false;
+    static inline std::atomic<std::int64_t> pinnedCalendar_ = 0;
 };
 
 }  // namespace orvane

@@ -10,7 +10,7 @@ namespace orvane::server {
 Millis Clock::Now() const {
     double seconds = 0;
     if (!offsetFile_.empty()) std::ifstream(offsetFile_) >> seconds;
-    return MachineTime() + static_cast<Millis>(seconds * 1000);
+    return (calendar_ ? calendar_() : MachineTime()) + static_cast<Millis>(seconds * 1000);
 }
 
 Millis Clock::MachineTime() {

@@ -111,5 +111,24 @@ TEST_F(NewDay, ThatBeginsAsAMatchLoadsIsAnnouncedAfterIt) {
     phone_.WaitForScreen("DailyBonusUI");
 }
 
+// Devices whose calendar a test pins to one moment count every countdown from it, whatever the
+// machine's clock says, and so show the same second at every frame however far apart they start.
+TEST(PinnedCalendar, GivesEveryDeviceTheSameCountdownsAtEveryFrame) {
+    const DeviceOptions pinned{.moreArguments = {"--date", "2030-05-15T10:20:30Z"}};
+    Device first(pinned), second(pinned);
+    const std::vector<Driver*> both{&first, &second};
+    AdvanceTogether(both, 6);
+    for (Driver* device : both) {
+        ASSERT_TRUE(device->HasScreen("MainMenuUI"));
+        device->Press("No");
+    }
+    // To the next midnight and to the Monday that starts the next week, less the time since.
+    EXPECT_TRUE(first.Shows("13:39:") && first.Shows("4:13:39:")) << first.Look().texts.front();
+    for (int step = 0; step < 10; ++step) {
+        AdvanceTogether(both, 0.3);
+        ASSERT_EQ(first.Look().texts, second.Look().texts);
+    }
+}
+
 }  // namespace
 }  // namespace orvane::test

@@ -16,14 +16,17 @@
 namespace orvane::test {
 namespace {
 
+// The devices' calendar starts here, so that both draw every countdown at the same second.
+constexpr const char* kDate = "2030-05-15T10:20:30Z";
+
 /// Two devices that are told the same, one drawing on each renderer: what they show must agree.
 class BothRenderers : public Driver {
 public:
     BothRenderers()
         : display_({"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"}),
           onDisplay_(ShowOn(display_)),
-          software_(),
-          opengl_({.moreArguments = {"--renderer", "opengl"}}) {}
+          software_({.moreArguments = {"--date", kDate}}),
+          opengl_({.moreArguments = {"--date", kDate, "--renderer", "opengl"}}) {}
 
     ~BothRenderers() override { display_.Signal(SIGTERM); }
 
@@ -42,19 +45,13 @@ public:
         const std::filesystem::path folder = std::filesystem::absolute("renderers");
         std::filesystem::create_directories(folder);
         const std::string stem = (folder / Flat(screen)).string();
-        std::optional<PictureDifference> difference;
-        // A countdown may tick between the two devices' frames, so a difference must last.
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            if (attempt > 0) Advance(1.0 / 60);
-            software_.Shot(stem + "-software.png");
-            opengl_.Shot(stem + "-opengl.png");
-            difference = FindDifference(QImage(QString::fromStdString(stem + "-software.png")),
-                                        QImage(QString::fromStdString(stem + "-opengl.png")));
-            if (!difference) return;
-        }
-        const QImage software(QString::fromStdString(stem + "-software.png"));
-        MarkDifferences(software, QImage(QString::fromStdString(stem + "-opengl.png")))
-            .save(QString::fromStdString(stem + "-differences.png"));
+        software_.Shot(stem + "-software.png");
+        opengl_.Shot(stem + "-opengl.png");
+        software = QImage(QString::fromStdString(stem + "-software.png"));
+        opengl = QImage(QString::fromStdString(stem + "-opengl.png"));
+        const std::optional<PictureDifference> difference = FindDifference(software, opengl);
+        if (!difference) return;
+        MarkDifferences(software, opengl).save(QString::fromStdString(stem + "-differences.png"));
         // Canvas units, which are the same at any window size.
         const double unit = 1080.0 / software.width();
         const QRect& where = difference->where;
@@ -64,6 +61,9 @@ public:
                       << " (canvas units), by up to " << difference->worst << " of 255; see "
                       << stem << "-*.png";
     }
+
+    /// The pictures of the last comparison.
+    QImage software, opengl;
 
 private:
     /// The devices start after the display has said which it is, and inherit it.
@@ -146,17 +146,20 @@ TEST(Renderers, DrawOnlineScreensAlike) {
     Visit(both, "live chat, signed in", {{"Show", -1}});
 }
 
-/// The table during a deal in one theme and seating, and then the results of a match there.
+/// The choice of a match in one theme and seating, the table during its deal and paused, and the
+/// results of a match won or lost there.
 struct Table {
     int theme;
     std::string seating;
+    bool won;
 };
 
 struct Tables : testing::TestWithParam<Table> {};
 
-TEST_P(Tables, AreDrawnAlikeFromTheDealToTheResults) {
-    const auto& [theme, seating] = GetParam();
-    const std::string where = "theme " + std::to_string(theme) + ", " + seating;
+TEST_P(Tables, AreDrawnAlikeFromTheChoiceToTheResults) {
+    const auto& [theme, seating, won] = GetParam();
+    const std::string where = "theme " + std::to_string(theme) + ", " + seating,
+                      match = won ? "a won match in " : "a lost match in ";
     BothRenderers both;
     both.ReachMenu();
     if (theme > 0) {
@@ -169,25 +172,44 @@ TEST_P(Tables, AreDrawnAlikeFromTheDealToTheResults) {
         both.Compare("the main menu in " + where);
     }
     both.Press("SinglePlayer");
-    ChooseMatch(both, "Classic", seating);
+    both.Press("Classic");
+    both.Tap(seating);
+    both.Advance(1);
+    both.Compare("the mode chooser in " + where);
+    both.Press("Play");
     both.WaitUntil([&] { return both.Look().scene.starts_with("game"); });
     both.Advance(1);
     both.Compare("the deal in " + where);
-    WinMatch(both);
+    // The curves of the rail at the table's corners, squares of 300 canvas units: smoothed on
+    // both renderers, some 7 to 26 pixels of a 540-wide screen differ there, stepped on OpenGL
+    // some 430 to 510, in every theme.
+    const double pixels = both.software.width() / 1080.0;
+    for (const QPointF corner :
+         {QPointF(28, 300), QPointF(752, 300), QPointF(28, 1490), QPointF(752, 1490)}) {
+        const QRect square = QRectF(corner * pixels, QSizeF(300, 300) * pixels).toRect();
+        EXPECT_LT(CountSteps(both.software, both.opengl, square), 300 * pixels)
+            << "the rail at " << corner.x() << ", " << corner.y() << " in " << where;
+    }
+    both.Press("Pause");
+    both.Advance(1);
+    both.Compare("the pause screen in " + where);
+    both.Press("Close");
+    won ? WinMatch(both) : LoseMatch(both);
     both.WaitUntil([&] { return IsMatchOver(both); }, 30);
     both.Advance(2);
-    both.Compare("the end of a match in " + where);
+    both.Compare("the end of " + match + where);
     CollectRewards(both);
-    both.Compare("the results in " + where);
+    both.Compare("the results of " + match + where);
 }
 
-// Every theme once, and every seating in more than one theme.
+// Every theme once, and every seating in more than one theme, won in one and lost in another.
 INSTANTIATE_TEST_SUITE_P(ThemesAndSeatings, Tables,
-                         testing::Values(Table{0, "Players2"}, Table{1, "Players4"},
-                                         Table{2, "Team2v2"}, Table{3, "Players2"},
-                                         Table{4, "Players4"}, Table{0, "Team2v2"}),
+                         testing::Values(Table{0, "Players2", true}, Table{1, "Players4", true},
+                                         Table{2, "Team2v2", true}, Table{3, "Players2", false},
+                                         Table{4, "Players4", false}, Table{0, "Team2v2", false}),
                          [](const auto& info) {
-                             return "Theme" + std::to_string(info.param.theme) + info.param.seating;
+                             return "Theme" + std::to_string(info.param.theme) +
+                                    info.param.seating + (info.param.won ? "Won" : "Lost");
                          });
 
 }  // namespace

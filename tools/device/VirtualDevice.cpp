@@ -25,15 +25,18 @@ Json Succeeded() { return Json::object(); }
 Json Failed(const QString& why) { return {{"error", why}}; }
 Json Malformed() { return Failed("a key of the command is missing or malformed"); }
 
-GameOptions UnderTest(GameOptions options) {
-    options.underTest = true;
-    return options;
+/// Pins the calendar first: the game's server, which starts with the game, takes its date there.
+GameOptions UnderTest(const VirtualDevice::Options& options) {
+    if (options.date) Time::PinCalendar(*options.date);
+    GameOptions game = options.game;
+    game.underTest = true;
+    return game;
 }
 
 }  // namespace
 
 VirtualDevice::VirtualDevice(const Options& options)
-    : screen_(options.size, options.renderer), game_(screen_.Window(), UnderTest(options.game)) {
+    : screen_(options.size, options.renderer), game_(screen_.Window(), UnderTest(options)) {
     qml_watch::Install();
     if (options.seed) {
         Random::Seed(*options.seed);

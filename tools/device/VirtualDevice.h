@@ -17,6 +17,8 @@ public:
         /// Fixes both random generators.
         std::optional<int> seed;
         VirtualScreen::Renderer renderer = VirtualScreen::Renderer::Software;
+        /// Where the calendar starts, in milliseconds since 1970 UTC; the machine's clock if none.
+        std::optional<qint64> date;
     };
 
     explicit VirtualDevice(const Options& options);

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <cstdio>
@@ -29,6 +30,10 @@ VirtualDevice::Options ParseDeviceOptions(VirtualScreen::Renderer renderer) {
     parser.setApplicationDescription("Orvane without a display: one JSON command a line.");
     parser.addOption({"size", "The screen, in pixels.", "WxH", "540x1080"});
     parser.addOption({"seed", "Fixes both random generators.", "N"});
+    parser.addOption({"date",
+                      "Starts the calendar at this UTC time, such as 2030-01-02T03:04:05Z; it then "
+                      "moves only with the frames, for the game and its own server alike.",
+                      "TIME"});
     parser.addOption({kRendererOption,
                       "software, or opengl as with a graphics card (needs an X display).", "NAME",
                       "software"});
@@ -43,6 +48,13 @@ VirtualDevice::Options ParseDeviceOptions(VirtualScreen::Renderer renderer) {
     options.size = {size.section('x', 0, 0).toInt(), size.section('x', 1).toInt()};
     if (options.size.isEmpty() || options.size != options.size.boundedTo({8192, 8192})) {
         ExitWithError("--size takes a width and a height, such as 540x960.");
+    }
+    if (parser.isSet("date")) {
+        const QDateTime date = QDateTime::fromString(parser.value("date"), Qt::ISODate);
+        if (!date.isValid() || date.timeSpec() != Qt::UTC) {
+            ExitWithError("--date takes a UTC time, such as 2030-01-02T03:04:05Z.");
+        }
+        options.date = date.toMSecsSinceEpoch();
     }
     if (parser.isSet("seed")) {
         options.seed = json::AsInt(parser.value("seed"));

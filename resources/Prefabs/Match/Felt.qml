@@ -6,6 +6,17 @@ import Orvane
 Item {
     id: root
 
+    // A graphics card draws shapes without smoothing otherwise. The table stands still, so the
+    // picture is drawn once, at the size that the window shows, and not again each frame.
+    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+    layer.samples: 4
+    layer.smooth: true
+    // Qt takes the size in whole pixels, which QML cannot write but converts to.
+    // qmllint disable
+    layer.textureSize: Qt.size(Math.ceil(width * Display.pixelScale),
+                               Math.ceil(height * Display.pixelScale))
+    // qmllint enable
+
     Edge {
         inset: 12
         fill: RadialGradient {

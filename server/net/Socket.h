@@ -6,10 +6,15 @@
 
 namespace orvane::server {
 
-/// The sending side of a WebSocket. Neither call ever calls back into the handler.
+/// The sending side of a WebSocket. No call ever calls back into the handler.
 class Socket {
 public:
+    /// For what the client caused itself, such as answers. A client that lets these pile up
+    /// unread is closed.
     virtual void Send(Payload text) = 0;
+    /// For what others caused: dropped, with false, while the client has too much unsent, so that
+    /// nobody else can get a client closed.
+    virtual bool Relay(Payload text) = 0;
     virtual void Close() = 0;
 
 protected:

@@ -12,7 +12,9 @@
 namespace orvane::server {
 
 /// Feeds a handler one message at a time. A client that sends too fast is simply read more slowly,
-/// so it loses nothing and holds no memory of ours; one that reads too slowly is dropped.
+/// so it loses nothing and holds no memory of ours. One that reads too slowly misses what others
+/// send it, and is dropped only when its own answers pile up: it is read only after each answer
+/// has been queued, so only a client that sends on while it reads nothing can get there.
 class WebSocketConnection final : public Connection,
                                   public Socket,
                                   public std::enable_shared_from_this<WebSocketConnection> {
@@ -49,6 +51,12 @@ public:
         if (unsent_.size() == 1) Write();
     }
 
+    bool Relay(Payload text) override {
+        if (unsentBytes_ + text->size() > kMostRelayedBytes) return false;
+        Send(std::move(text));
+        return true;
+    }
+
     void Close() override {
         closed_ = true;
         socket_.next_layer().Close();
@@ -57,6 +65,8 @@ public:
 private:
     static constexpr size_t kMostMessageBytes = 256 << 10;
     static constexpr size_t kMostUnsentBytes = 4 << 20;
+    /// Well below the limit above, which leaves the client's own answers room to spare.
+    static constexpr size_t kMostRelayedBytes = 1 << 20;
     static constexpr size_t kKeptBufferBytes = 4 << 10;
 
     void Read() {

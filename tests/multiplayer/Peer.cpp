@@ -39,12 +39,27 @@ Wire Peer::Heard(const std::string& type, const std::string& kind) {
     for (Wire event : socket_.Events()) {
         Wire& message = event["message"];
         if (event["event"] == "chat.joined") arrivals_.push_back(event["user"]);
+        if (event["event"] == "chat.status") statuses_[event["user"]].push_back(event["status"]);
+        if (event["event"] == "chat.error" && std::ranges::count(busy_, event["user"]) == 0)
+            busy_.push_back(event["user"]);
         if (!message.is_object() || event["sender"] == id_) continue;
         const std::string key = message["T"].dump() + message["W"].dump();
         heard_[key] = message["D"];
         senders_[key].push_back(event["sender"]);
     }
     return heard_[Wire(type).dump() + Wire(kind).dump()];
+}
+
+void Peer::Follow(const Wire& users) { socket_.Call("chat.addFriends", {{"users", users}}); }
+
+Wire Peer::StatusesOf(const std::string& user) {
+    Heard("", "");
+    return statuses_.value(user, Wire::array());
+}
+
+Wire Peer::BusyRecipients() {
+    Heard("", "");
+    return busy_;
 }
 
 Wire Peer::Arrivals() {

@@ -23,6 +23,12 @@ public:
     void SetStatus(int status);
     /// The data of the latest such envelope from somebody else; null when none came.
     Wire Heard(const std::string& type, const std::string& kind);
+    /// Has the service tell this client of these users' presence.
+    void Follow(const Wire& users);
+    /// The presence statuses of a followed user, in the order heard.
+    Wire StatusesOf(const std::string& user);
+    /// Who did not get this client's messages because they had too much unread, once for each.
+    Wire BusyRecipients();
     /// Who came into the room after this client, in order.
     Wire Arrivals();
     /// Who sent such envelopes so far, in order, once for each.
@@ -31,7 +37,7 @@ public:
 private:
     wire::Socket socket_;
     std::string id_;
-    Wire room_, heard_, senders_, arrivals_ = Wire::array();
+    Wire room_, heard_, senders_, statuses_, arrivals_ = Wire::array(), busy_ = Wire::array();
 };
 
 Wire Envelope(const std::string& type, const std::string& kind, const Wire& data);

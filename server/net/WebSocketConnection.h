@@ -51,8 +51,12 @@ public:
         if (unsent_.size() == 1) Write();
     }
 
-    bool Relay(Payload text) override {
-        if (unsentBytes_ + text->size() > kMostRelayedBytes) return false;
+    bool Relay(Payload text, Origin origin) override {
+        const size_t most = origin == Origin::Anybody ? kMostRelayedBytes / 2 : kMostRelayedBytes;
+        if (unsentBytes_ + text->size() > most) {
+            dropped_ = true;
+            return false;
+        }
         Send(std::move(text));
         return true;
     }
@@ -95,6 +99,11 @@ private:
                                 unsentBytes_ -= unsent_.front()->size();
                                 unsent_.pop_front();
                                 if (!unsent_.empty()) Write();
+                                // Half empty, so that catching up does not fill it again at once.
+                                if (dropped_ && unsentBytes_ <= kMostRelayedBytes / 2) {
+                                    dropped_ = false;
+                                    handler_->OnDrained();
+                                }
                             });
     }
 
@@ -105,6 +114,8 @@ private:
     size_t unsentBytes_ = 0;
     Bucket budget_;
     bool closed_ = false;
+    /// Since the socket last had room.
+    bool dropped_ = false;
     std::unique_ptr<SocketHandler> handler_;
 };
 

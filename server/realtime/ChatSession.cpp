@@ -105,7 +105,7 @@ void ChatSession::OpenInbox(std::string realm, std::string userId, Reply reply) 
     realm_ = std::move(realm);
     seat_ = RandomText(15);
     inbox_.emplace(services_.topics, Topic(kInbox, userId), [this](const Payload& text) {
-        if (!text->starts_with(kTakeOver)) return Deliver(text);
+        if (!text->starts_with(kTakeOver)) return Deliver(text, Origin::Anybody);
         if (!text->ends_with(seat_)) socket_.Close();
     });
     inbox_->Open([this, userId, reply](bool opened) {
@@ -201,8 +201,8 @@ void ChatSession::RemoveFriends(Fields& request, Reply reply) {
     reply(request.Failed() ? request.Fault() : Acknowledge());
 }
 
-void ChatSession::Deliver(const Payload& event) {
-    if (socket_.Relay(event)) return;
+void ChatSession::Deliver(const Payload& event, Origin origin) {
+    if (socket_.Relay(event, origin)) return;
     // Read only under a flood, when it costs no more than reading the request did.
     // Comings, goings and statuses have nobody to tell.
     const Json parsed = ParseObject(*event).value_or(Json::object());
@@ -217,7 +217,7 @@ void ChatSession::Follow(Feed& feed, const std::string& topic, Broker::Done done
     feed.live = false;
     if (!feed.subscription) {
         feed.subscription.emplace(services_.topics, topic, [this, &feed](const Payload& event) {
-            if (feed.live) Deliver(event);
+            if (feed.live) Deliver(event, Origin::Followed);
         });
     }
     feed.subscription->Open(std::move(done));

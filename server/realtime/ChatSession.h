@@ -35,7 +35,7 @@ private:
 
     /// Passes on an event from the broker. What others sent is dropped while the client is behind
     /// with its reading, and the sender of a dropped message is told.
-    void Deliver(const Payload& event);
+    void Deliver(const Payload& event, Origin origin);
     /// Starts `feed` afresh, not yet live.
     void Follow(Feed& feed, const std::string& topic, Broker::Done done);
     void WatchFriend(const std::string& user, Broker::Done done);

@@ -65,6 +65,47 @@ TEST_P(ServerLimits, WhatOthersSendAReaderThatFellBehindIsDroppedAndTheyAreTold)
     EXPECT_EQ(slow.NextEvent(), MessageEvent("room", talker, "and here"));
 }
 
+TEST_P(ServerLimits, StrangersWhoFloodAReaderInPrivateDoNotCrowdOutItsRoom) {
+    Start({});
+    Guest slow(There(), "slow"), talker(Here(), "talker");
+    slow.Join("room");
+    talker.Join("room");
+    Guest stranger(Here(), "stranger");
+    for (int sent = 0; sent < 200; ++sent) {
+        const Json text = std::string(50'000 + sent, 's');
+        ASSERT_EQ(Outcome(stranger.Call("chat.private", {{"to", slow.id}, {"message", text}})),
+                  "ok");
+    }
+    ASSERT_TRUE(WasToldBusy(stranger, slow));
+    for (int said = 0; said < 5; ++said)
+        ASSERT_EQ(talker.Say("room", std::string(20'000, 't')), "ok");
+
+    int heard = 0;
+    for (const Json& event : slow.Events()) heard += event["event"] == "chat.message";
+    EXPECT_EQ(heard, 5);
+    EXPECT_EQ(talker.Events().size(), 5u) << "its own messages, and nothing dropped";
+}
+
+TEST_P(ServerLimits, AListenerThatFellBehindIsKeptAndCatchesUpWithTheNewestVersion) {
+    Start({});
+    const User writer(Here(), "writer"), listener(There(), "listener");
+    Reader writing(Here(), writer.token), slow(There(), listener.token);
+    const std::string path = "public_rooms/crowded";
+    ASSERT_EQ(Outcome(slow.Call("doc.listen", {{"path", path}})), "ok");
+    constexpr int kVersions = 40;
+    for (int n = 0; n < kVersions; ++n)
+        ASSERT_EQ(writing.Write(path, "set", {{"n", n}, {"rest", std::string(200'000, 'r')}}),
+                  "ok");
+
+    Json newest = Json::object();
+    while (newest.value("n", -1) != kVersions - 1) {
+        const Json event = slow.NextEvent();
+        ASSERT_FALSE(event.is_null()) << "stuck at " << newest.value("n", -1);
+        newest = event.value("data", Json::object());
+    }
+    EXPECT_EQ(Outcome(slow.Call("ping")), "ok");
+}
+
 TEST_P(ServerLimits, AClientWhoseOwnAnswersPileUpUnreadIsDropped) {
     Start({});
     Guest greedy(Here(), "greedy");

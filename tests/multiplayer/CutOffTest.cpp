@@ -27,7 +27,10 @@ constexpr Flood kFloods[] = {{8, 12, 60'000}, {3, 400, 6'000}};
 std::deque<Peer> FloodOf(const std::string& url, Device& device) {
     const std::string victim = ChatIdOf(device);
     std::deque<Peer> strangers;
-    ::kill(device.Running().Id(), SIGSTOP);
+    const pid_t held = device.Running().Id();
+    ::kill(held, SIGSTOP);
+    const std::unique_ptr<const pid_t, void (*)(const pid_t*)> release(
+        &held, [](const pid_t* process) { ::kill(*process, SIGCONT); });
     for (const Flood& flood : kFloods) {
         for (int i = 0; i < flood.strangers; ++i) {
             Peer& stranger = strangers.emplace_back(
@@ -38,7 +41,6 @@ std::deque<Peer> FloodOf(const std::string& url, Device& device) {
             }
         }
     }
-    ::kill(device.Running().Id(), SIGCONT);
     return strangers;
 }
 

@@ -65,6 +65,8 @@ public:
 
     // What a transport implements.
     virtual bool IsConnected() const { return false; }
+    /// Out of touch outside a room for longer than a passing break, and trying to come back.
+    virtual bool IsOffline() const { return false; }
     virtual bool IsMaster() const { return !master_.isEmpty() && master_ == UserId; }
     virtual QStringList PlayersInRoom() const { return {}; }
     virtual QString MultiplayerType() const { return {}; }

@@ -93,6 +93,7 @@ void MainMenuUI::Update() {
     leaderboardTimer = leaderboardTimerLeft.Text("");
     publicRoomTimer = startingInImage ? roomTimerLeft.Text() : "ENTER";
     taskAlert = DailyTaskController::IsAnyTaskCompleted;
+    offline = MultiplayerHandler::Instance && MultiplayerHandler::Instance->IsOffline();
 }
 
 void MainMenuUI::OnButtonPressed(const QString& name) {

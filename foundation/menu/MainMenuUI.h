@@ -24,6 +24,8 @@ public:
     STATE(bool, publicRooomObject)
     STATE(QString, publicRoomTimer)
     STATE(bool, startingInImage)
+    /// The chat service has been out of reach for a while; the transport is trying again.
+    STATE(bool, offline)
     /// Stacked screens are open; the menu then keeps from showing through their fades.
     STATE(bool, covered)
     FIELD_LIST(QQuickItem, loaders)

@@ -13,6 +13,10 @@ namespace {
 
 constexpr char kChatAppVersion[] = "1.0.5", kDefaultChatRegion[] = "EU";
 constexpr double kSecondsBeforeReconnect = 0.1;
+/// Between tries after a loss outside a room; the last one repeats for as long as it takes.
+constexpr double kSecondsBetweenReconnects[] = {1, 2, 4, 8, 15};
+/// A shorter break goes unsaid.
+constexpr double kSecondsBeforeOfflineNotice = 3;
 
 /// An id that is merely remembered from an earlier sign-in cannot be proved to the service.
 QString ProvableUserId() {
@@ -42,6 +46,7 @@ void ChatCloudHandler::ConnectToServer(bool forcedReConnect, const QString& regi
         return FollowFriends();
     }
     reconnecting_.Stop();
+    recovering_.Stop();
     const bool losesRoom = channel != nullptr;
     if (chatClient) Friends.clear();
     DisconnectImmediately();
@@ -55,6 +60,19 @@ void ChatCloudHandler::ConnectToServer(bool forcedReConnect, const QString& regi
                          .userId = UserId});
     // The dropped client says nothing more, but a match that it carried must know.
     if (losesRoom) OnMultiplayerDisconnected();
+}
+
+bool ChatCloudHandler::IsOffline() const {
+    return !isConnected && lostAt_ >= 0 && Time::Now() - lostAt_ >= kSecondsBeforeOfflineNotice;
+}
+
+void ChatCloudHandler::ReconnectLater() {
+    if (lostAt_ < 0) lostAt_ = Time::Now();
+    const int step = std::min<int>(failedReconnects_++, std::size(kSecondsBetweenReconnects) - 1);
+    recovering_ = After(Seconds(kSecondsBetweenReconnects[step]), [this] {
+        // Whatever connected meanwhile has its own way.
+        if (!isConnected) ConnectToServer(false, {});
+    });
 }
 
 void ChatCloudHandler::Disconnect() {
@@ -109,12 +127,17 @@ void ChatCloudHandler::OnDisconnected() {
     Log::Info("OnDisconnectedChat");
     isConnected = false;
     channel.reset();
-    if (!IsDestroyed() && std::exchange(wasConnectionStarted, false)) OnMultiplayerDisconnected();
+    if (IsDestroyed()) return;
+    if (std::exchange(wasConnectionStarted, false)) OnMultiplayerDisconnected();
+    // In a room or a search, the match and the search have their own rules for a loss.
+    if (RoomName.isEmpty() && awaitedChannel_.isEmpty()) ReconnectLater();
 }
 
 void ChatCloudHandler::OnConnected() {
     Log::Info("OnConnectedChat: " + GetCloudRegion());
     isConnected = true;
+    failedReconnects_ = 0;
+    lostAt_ = -1;
     chatClient->SetOnlineStatus(kOnline);
     // A connection that is about to be replaced leaves the request to its successor.
     if (!reconnecting_.IsRunning()) Invoke(std::exchange(onConnectEvent, {}));

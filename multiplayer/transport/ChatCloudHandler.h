@@ -14,6 +14,7 @@ public:
     static inline Event<> OnConnectionMade;
 
     bool IsConnected() const override { return isConnected; }
+    bool IsOffline() const override;
     QString MultiplayerType() const override { return "ChatCloud"; }
     QString GetCloudRegion() const override;
     void ConnectToServer(bool forcedReConnect, const QString& region) override;
@@ -62,6 +63,8 @@ private:
     void OnUserUnsubscribed(const QString& channelName, const QString& user) override;
 
     void ConnectAfterDisconnect() { ConnectToServer(true, {}); }
+    /// Outside a room nothing else would connect again, so the transport does, backing off.
+    void ReconnectLater();
     /// Runs the request now, or else once connected; it then replaces one that is still waiting.
     void WhenConnected(Action request);
     /// Registers the friends with the client again, and lets the live chat add the stored ones.
@@ -87,6 +90,10 @@ private:
     RoutineHandle reconnecting_;
     /// The channel of the search, to go on from.
     SearchedChannel searched_;
+    RoutineHandle recovering_;
+    int failedReconnects_ = 0;
+    /// Game time when the connection was lost outside a room; negative while connected.
+    double lostAt_ = -1;
 };
 
 }  // namespace orvane

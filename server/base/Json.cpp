@@ -53,6 +53,8 @@ std::pair<const char*, int> NameAndStatus(ErrorCode code) {
             return {"conflict", 409};
         case ErrorCode::ChannelFull:
             return {"channel_full", 409};
+        case ErrorCode::Busy:
+            return {"busy", 503};
         case ErrorCode::TooLarge:
             return {"too_large", 413};
         case ErrorCode::RateLimited:

@@ -18,6 +18,7 @@ enum class ErrorCode {
     AlreadyExists,
     Conflict,
     ChannelFull,
+    Busy,
     TooLarge,
     RateLimited,
     Unavailable,

@@ -12,7 +12,9 @@
 namespace orvane::server {
 
 /// Feeds a handler one message at a time. A client that sends too fast is simply read more slowly,
-/// so it loses nothing and holds no memory of ours; one that reads too slowly is dropped.
+/// so it loses nothing and holds no memory of ours. One that reads too slowly misses what others
+/// send it, and is dropped only when its own answers pile up: it is read only after each answer
+/// has been queued, so only a client that sends on while it reads nothing can get there.
 class WebSocketConnection final : public Connection,
                                   public Socket,
                                   public std::enable_shared_from_this<WebSocketConnection> {
@@ -49,6 +51,16 @@ public:
         if (unsent_.size() == 1) Write();
     }
 
+    bool Relay(Payload text, Origin origin) override {
+        const size_t most = origin == Origin::Anybody ? kMostRelayedBytes / 2 : kMostRelayedBytes;
+        if (unsentBytes_ + text->size() > most) {
+            dropped_ = true;
+            return false;
+        }
+        Send(std::move(text));
+        return true;
+    }
+
     void Close() override {
         closed_ = true;
         socket_.next_layer().Close();
@@ -57,6 +69,8 @@ public:
 private:
     static constexpr size_t kMostMessageBytes = 256 << 10;
     static constexpr size_t kMostUnsentBytes = 4 << 20;
+    /// Well below the limit above, which leaves the client's own answers room to spare.
+    static constexpr size_t kMostRelayedBytes = 1 << 20;
     static constexpr size_t kKeptBufferBytes = 4 << 10;
 
     void Read() {
@@ -85,6 +99,11 @@ private:
                                 unsentBytes_ -= unsent_.front()->size();
                                 unsent_.pop_front();
                                 if (!unsent_.empty()) Write();
+                                // Half empty, so that catching up does not fill it again at once.
+                                if (dropped_ && unsentBytes_ <= kMostRelayedBytes / 2) {
+                                    dropped_ = false;
+                                    handler_->OnDrained();
+                                }
                             });
     }
 
@@ -95,6 +114,8 @@ private:
     size_t unsentBytes_ = 0;
     Bucket budget_;
     bool closed_ = false;
+    /// Since the socket last had room.
+    bool dropped_ = false;
     std::unique_ptr<SocketHandler> handler_;
 };
 

@@ -26,6 +26,15 @@ std::string StatusEvent(const std::string& user, int status) {
     return Dump({{"event", "chat.status"}, {"user", user}, {"status", status}});
 }
 
+/// For the sender of a message that `recipient` did not get.
+Payload BusyEvent(const std::string& recipient, const Json& dropped) {
+    Json event = {{"event", "chat.error"}, {"user", recipient}};
+    if (const auto channel = dropped.find("channel"); channel != dropped.end())
+        event["channel"] = *channel;
+    event.update(ToJson(Error{ErrorCode::Busy, "the recipient has too much unread"}));
+    return MakePayload(Dump(event));
+}
+
 /// Completes `event` with the request's message.
 Result<Payload> MessageEvent(const Json& event, const Fields& request) {
     const Json* message = request.Find("message");
@@ -96,7 +105,7 @@ void ChatSession::OpenInbox(std::string realm, std::string userId, Reply reply) 
     realm_ = std::move(realm);
     seat_ = RandomText(15);
     inbox_.emplace(services_.topics, Topic(kInbox, userId), [this](const Payload& text) {
-        if (!text->starts_with(kTakeOver)) return socket_.Send(text);
+        if (!text->starts_with(kTakeOver)) return Deliver(text, Origin::Anybody);
         if (!text->ends_with(seat_)) socket_.Close();
     });
     inbox_->Open([this, userId, reply](bool opened) {
@@ -192,11 +201,23 @@ void ChatSession::RemoveFriends(Fields& request, Reply reply) {
     reply(request.Failed() ? request.Fault() : Acknowledge());
 }
 
+void ChatSession::Deliver(const Payload& event, Origin origin) {
+    if (socket_.Relay(event, origin)) return;
+    // Read only under a flood, when it costs no more than reading the request did.
+    // Comings, goings and statuses have nobody to tell.
+    const Json parsed = ParseObject(*event).value_or(Json::object());
+    const std::string sender = parsed.value("sender", "");
+    if (sender.empty()) return;
+    // The client's own messages come back to it as answers do.
+    if (sender == userId_) return socket_.Send(event);
+    services_.broker->Publish(Topic(kInbox, sender), BusyEvent(userId_, parsed), [](bool) {});
+}
+
 void ChatSession::Follow(Feed& feed, const std::string& topic, Broker::Done done) {
     feed.live = false;
     if (!feed.subscription) {
         feed.subscription.emplace(services_.topics, topic, [this, &feed](const Payload& event) {
-            if (feed.live) socket_.Send(event);
+            if (feed.live) Deliver(event, Origin::Followed);
         });
     }
     feed.subscription->Open(std::move(done));

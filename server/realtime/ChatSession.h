@@ -33,6 +33,9 @@ private:
     void AddFriends(Fields& request, Reply reply);
     void RemoveFriends(Fields& request, Reply reply);
 
+    /// Passes on an event from the broker. What others sent is dropped while the client is behind
+    /// with its reading, and the sender of a dropped message is told.
+    void Deliver(const Payload& event, Origin origin);
     /// Starts `feed` afresh, not yet live.
     void Follow(Feed& feed, const std::string& topic, Broker::Done done);
     void WatchFriend(const std::string& user, Broker::Done done);

@@ -81,7 +81,8 @@ void Client::RegisterForPush(Fields& request, Reply reply) {
     const std::string token = PushToken(request.Name("deviceSecret", 512));
     if (request.Failed()) return reply(request.Fault());
     const auto forward = [this](const Payload& notice) {
-        if (const Payload event = PushEventFor(accountId_, *notice)) socket_.Send(event);
+        if (const Payload event = PushEventFor(accountId_, *notice))
+            socket_.Relay(event, Origin::Anybody);
     };
     ownPushes_.emplace(services_.topics, PushTopic(token), forward);
     commonPushes_.emplace(services_.topics, kPushToAllTopic, forward);

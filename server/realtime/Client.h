@@ -15,6 +15,7 @@ public:
     Client(Services& services, Socket& socket) : services_(services), socket_(socket) {}
 
     void OnMessage(std::string_view text, std::function<void()> done) override;
+    void OnDrained() override { documents_.CatchUp(); }
 
 private:
     void Dispatch(Fields& request, Reply reply);

@@ -91,7 +91,7 @@ void DocumentSession::Listen(const std::string& path, Reply reply) {
             listeners_.erase(path);
             return reply(snapshot);
         }
-        Forward(path, SnapshotEvent(*snapshot));
+        Forward(path, SnapshotEvent(*snapshot), true);
         reply(Acknowledge());
     };
     // Listening comes before reading, so that no change falls between the two.
@@ -102,13 +102,26 @@ void DocumentSession::Listen(const std::string& path, Reply reply) {
     listener.changes->Open(OrFail(start, [this, path, start] { Get(path, start); }));
 }
 
-void DocumentSession::Forward(const std::string& path, const Payload& event) {
+void DocumentSession::Forward(const std::string& path, const Payload& event, bool asked) {
     // Notices of racing commits may overtake each other.
-    int64_t& sentVersion = listeners_.at(path).sentVersion;
+    DocumentListener& listener = listeners_.at(path);
     const int64_t version = VersionOf(*event);
-    if (version <= sentVersion || !MayRead(path)) return;
-    sentVersion = version;
-    socket_.Send(event);
+    if (version <= listener.sentVersion || !MayRead(path)) return;
+    if (asked) {
+        socket_.Send(event);
+    } else if (!socket_.Relay(event, Origin::Followed)) {
+        // Each snapshot is the whole document, so the newest is all that the client needs.
+        if (!listener.missed || VersionOf(*listener.missed) < version) listener.missed = event;
+        return;
+    }
+    listener.sentVersion = version;
+    if (listener.missed && VersionOf(*listener.missed) <= version) listener.missed.reset();
+}
+
+void DocumentSession::CatchUp() {
+    for (auto& [path, listener] : listeners_) {
+        if (listener.missed) Forward(path, std::exchange(listener.missed, nullptr));
+    }
 }
 
 Status DocumentSession::MayRead(const std::string& path) const {

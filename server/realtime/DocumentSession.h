@@ -16,17 +16,22 @@ public:
 
     void Handle(const std::string& op, Fields& request, Reply reply);
     void DropForbiddenListeners();
+    /// Sends each listener the newest change that the socket had no room for.
+    void CatchUp();
 
 private:
     struct DocumentListener {
         std::optional<Subscription> changes;
         int64_t sentVersion = -1;
+        /// The newest change that the socket had no room for.
+        Payload missed;
     };
 
     void Get(const std::string& path, Reply reply);
     void Apply(const Fields& request, Reply reply);
     void Listen(const std::string& path, Reply reply);
-    void Forward(const std::string& path, const Payload& event);
+    /// Others' changes wait while the socket is full; what the client `asked` for does not.
+    void Forward(const std::string& path, const Payload& event, bool asked = false);
     Status MayRead(const std::string& path) const;
 
     Services& services_;

@@ -22,15 +22,103 @@ TEST_P(ServerLimits, ASilentSocketIsDroppedAndOneThatAnswersPingsIsNot) {
     EXPECT_EQ(watcher.NextEvent(), MemberEvent("chat.left", "room", silent));
 }
 
-TEST_P(ServerLimits, ASlowReaderIsDroppedAndHoldsNobodyUp) {
-    Start({});
-    Guest talker(Here(), "talker"), slow(There(), "slow");
-    slow.Join("room");
-    for (int sent = 0; talker.Join("room").size() == 2; ++sent) {
-        ASSERT_LT(sent, 2000);
-        ASSERT_EQ(talker.Say("room", std::string(60'000, 'x')), "ok");
+/// Reads `sender`'s events until it is told that `recipient` dropped one of its messages.
+bool WasToldBusy(Socket& sender, const Guest& recipient, const Json& channel = nullptr) {
+    for (Json event; !(event = sender.NextEvent()).is_null();) {
+        if (event["event"] != "chat.error") continue;
+        EXPECT_EQ(event["error"], "busy");
+        return event["user"] == recipient.id && event.value("channel", Json()) == channel;
     }
-    EXPECT_EQ(talker.Say("room", std::string(70'000, 'x')), "too_large");
+    return false;
+}
+
+TEST_P(ServerLimits, WhatOthersSendAReaderThatFellBehindIsDroppedAndTheyAreTold) {
+    Start({});
+    Guest slow(There(), "slow"), talker(Here(), "talker"), friendly(Here(), "friend");
+    slow.Join("room");
+    talker.Join("room");
+    // Strangers on both nodes, each sending its own shape of message, several times over what
+    // the server and the kernel hold for a socket that does not read.
+    std::vector<std::unique_ptr<Guest>> strangers;
+    for (int i = 0; i < 6; ++i)
+        strangers.push_back(
+            std::make_unique<Guest>(i % 2 ? Here() : There(), "s" + std::to_string(i)));
+    for (int round = 0; round < 40; ++round) {
+        for (size_t i = 0; i < strangers.size(); ++i) {
+            const std::string text(10'000 + 9'000 * i, char('a' + i));
+            ASSERT_EQ(
+                Outcome(strangers[i]->Call("chat.private", {{"to", slow.id}, {"message", text}})),
+                "ok");
+        }
+        ASSERT_EQ(talker.Say("room", std::string(30'000, 't')), "ok");
+    }
+    // The reader was kept, lost only what came while it was behind, and hears what comes next.
+    ASSERT_EQ(talker.Join("room").size(), 2u);
+    for (const auto& stranger : strangers) ASSERT_TRUE(WasToldBusy(*stranger, slow));
+    EXPECT_TRUE(WasToldBusy(talker, slow, "room"));
+    const Json missed = slow.Events();
+    EXPECT_GT(missed.size(), 10u);
+    EXPECT_LT(missed.size(), 40u * 7);
+    friendly.Call("chat.private", {{"to", slow.id}, {"message", "still there?"}});
+    EXPECT_EQ(slow.NextEvent()["message"], "still there?");
+    EXPECT_EQ(talker.Say("room", "and here"), "ok");
+    EXPECT_EQ(slow.NextEvent(), MessageEvent("room", talker, "and here"));
+}
+
+TEST_P(ServerLimits, StrangersWhoFloodAReaderInPrivateDoNotCrowdOutItsRoom) {
+    Start({});
+    Guest slow(There(), "slow"), talker(Here(), "talker");
+    slow.Join("room");
+    talker.Join("room");
+    Guest stranger(Here(), "stranger");
+    for (int sent = 0; sent < 200; ++sent) {
+        const Json text = std::string(50'000 + sent, 's');
+        ASSERT_EQ(Outcome(stranger.Call("chat.private", {{"to", slow.id}, {"message", text}})),
+                  "ok");
+    }
+    ASSERT_TRUE(WasToldBusy(stranger, slow));
+    for (int said = 0; said < 5; ++said)
+        ASSERT_EQ(talker.Say("room", std::string(20'000, 't')), "ok");
+
+    int heard = 0;
+    for (const Json& event : slow.Events()) heard += event["event"] == "chat.message";
+    EXPECT_EQ(heard, 5);
+    EXPECT_EQ(talker.Events().size(), 5u) << "its own messages, and nothing dropped";
+}
+
+TEST_P(ServerLimits, AListenerThatFellBehindIsKeptAndCatchesUpWithTheNewestVersion) {
+    Start({});
+    const User writer(Here(), "writer"), listener(There(), "listener");
+    Reader writing(Here(), writer.token), slow(There(), listener.token);
+    const std::string path = "public_rooms/crowded";
+    ASSERT_EQ(Outcome(slow.Call("doc.listen", {{"path", path}})), "ok");
+    constexpr int kVersions = 40;
+    for (int n = 0; n < kVersions; ++n)
+        ASSERT_EQ(writing.Write(path, "set", {{"n", n}, {"rest", std::string(200'000, 'r')}}),
+                  "ok");
+
+    Json newest = Json::object();
+    while (newest.value("n", -1) != kVersions - 1) {
+        const Json event = slow.NextEvent();
+        ASSERT_FALSE(event.is_null()) << "stuck at " << newest.value("n", -1);
+        newest = event.value("data", Json::object());
+    }
+    EXPECT_EQ(Outcome(slow.Call("ping")), "ok");
+}
+
+TEST_P(ServerLimits, AClientWhoseOwnAnswersPileUpUnreadIsDropped) {
+    Start({});
+    Guest greedy(Here(), "greedy");
+    // Messages to itself are its own doing, as answers are.
+    const std::string request = Json{
+        {"id", 1},
+        {"op", "chat.private"},
+        {"to", greedy.id},
+        {"message",
+         std::string(50'000, 'g')}}.dump();
+    bool closed = false;
+    for (int sent = 0; sent < 1000 && !closed; ++sent) closed = !greedy.SendBytes(Frame(request));
+    EXPECT_TRUE(greedy.WaitUntilClosed());
 }
 
 TEST_P(ServerLimits, AFloodIsSlowedOrRefused) {

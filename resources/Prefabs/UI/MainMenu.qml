@@ -79,6 +79,17 @@ MainMenuUI {
         }
 
         Caption {
+            objectName: "OfflineNotice"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: dock.top
+            anchors.bottomMargin: 16
+            visible: root.offline
+            text: "OFFLINE: TRYING TO RECONNECT..."
+            size: 30
+            color: Theme.accent
+        }
+
+        Caption {
             anchors.right: parent.right
             anchors.bottom: dock.top
             anchors.margins: 16

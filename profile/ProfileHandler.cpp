@@ -4,9 +4,11 @@
 
 #include "foundation/backend/ServerHandler.h"
 #include "foundation/prefs/AppPrefs.h"
+#include "platform/device/DataFolder.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/RichText.h"
 #include "platform/engine/Scenes.h"
 #include "profile/SavedSections.h"
 #include "profile/avatars/ProfileAvatarHandler.h"
@@ -33,13 +35,28 @@ void LoadStoredEntry(const QString& key, const std::function<bool(const Json&)>&
 void ProfileHandler::Awake() {
     Instance = this;
     Scenes::OnSceneLoaded.Subscribe(this, &ProfileHandler::OnSceneLoaded);
-    Global::OnBalanceChanged.Subscribe(this, &ProfileHandler::SaveSoon);
 }
 
-void ProfileHandler::Start() { LoadLocally(); }
+void ProfileHandler::Start() {
+    LoadLocally();
+    if (!AppPrefs::LostSave()) return;
+    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton)) {
+        shown->RemainAtTop()->SetData(
+            "SAVE DAMAGED!",
+            "Your saved progress could not be read, so the game starts anew. The damaged files "
+            "are kept in " +
+                RichText::Literal(DataFolder::Path()) + ".");
+    }
+}
 
+/// The one save of every change, wherever it was made, so that no change has to ask for it: what
+/// the player sees at the end of a frame is what a kill leaves.
 void ProfileHandler::LateUpdate() {
-    if (isSaveDue_ && Time::Real() >= saveRetryTime_) SaveLocally();
+    if (!loaded_ || Time::Real() < saveRetryTime_) return;
+    if (isSaveDue_ || AppPrefs::HasUnsavedChanges() || Settings::HasUnsavedChanges() ||
+        GetFullUserData() != savedDocument_) {
+        SaveLocally();
+    }
 }
 
 void ProfileHandler::OnApplicationPause(bool paused) {
@@ -79,6 +96,7 @@ void ProfileHandler::SaveLocally() {
     // Before the load the owners are empty, and would overwrite the real save.
     if (!loaded_) return;
     isSaveDue_ = false;
+    savedDocument_ = GetFullUserData();
     AppPrefs::SetInt("SerializationVersion", kSerializationVersion);
     AppPrefs::SetString("Profile", json::Dump(Profile.ToDictionary()));
     for (const SavedSection& section : SavedSections()) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Stage.h"
 #include "platform/engine/Tween.h"
+#include "platform/engine/WayOut.h"
 #include "platform/engine/controls/Button.h"
 
 namespace orvane {

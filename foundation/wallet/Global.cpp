@@ -58,7 +58,6 @@ bool Global::DebitCurrency(CurrencyType currency, int amount) {
     if (!CanDebitCurrency(currency, amount)) return false;
     *Balance(currency) -= amount;
     PlayCoinSound();
-    OnBalanceChanged();
     return true;
 }
 
@@ -66,7 +65,6 @@ void Global::CreditCurrency(CurrencyType currency, int amount) {
     PlayCoinSound();
     if (int* balance = Balance(currency)) {
         *balance = static_cast<int>(std::clamp<qint64>(qint64{*balance} + amount, 0, INT_MAX));
-        OnBalanceChanged();
     }
 }
 

@@ -3,7 +3,6 @@
 #include <QUrl>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
 
 namespace orvane {
 
@@ -14,8 +13,6 @@ public:
 
     static inline Ref<Global> Instance;
     static inline int Coins = 0, Cash = 0, Rupees = 0;
-    /// Raised by every credit and debit, so that the change is stored before the frame ends.
-    static inline Event<> OnBalanceChanged;
 
     static void LoadPrefs();
     /// Stores the balances and writes the preference file. False when the file could not be

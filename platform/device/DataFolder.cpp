@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <csignal>
 #include <cstdio>
 
 #include "platform/engine/Log.h"
@@ -13,6 +14,9 @@
 namespace orvane {
 
 DataFolder::DataFolder(const QString& path) {
+    // Beyond a file-size limit (a quota, ulimit -f) a write then fails as on a full disk, which
+    // keeps the last save, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     const QString standard =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/orvane";
     path_ = QDir(path.isEmpty() ? standard : path).absolutePath();
@@ -33,6 +37,8 @@ DataFolder::~DataFolder() {
     if (lock_ >= 0) ::close(lock_);
 }
 
+bool DataFolder::Exists(const QString& name) { return QFile::exists(File(name)); }
+
 std::optional<QByteArray> DataFolder::Read(const QString& name) {
     QFile file(File(name));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -50,6 +56,14 @@ bool DataFolder::Write(const QString& name, const QByteArray& bytes) {
     Log::Error(QString("Cannot write %1: %2.").arg(File(name), qt_error_string(errno)));
     file.remove();
     return false;
+}
+
+std::optional<QString> DataFolder::KeepAside(const QString& name) {
+    if (!Exists(name)) return std::nullopt;
+    QString aside = name + ".damaged";
+    for (int n = 2; Exists(aside); ++n) aside = name + ".damaged" + QString::number(n);
+    if (!Move(name, aside)) return std::nullopt;
+    return aside;
 }
 
 bool DataFolder::Move(const QString& from, const QString& to) {

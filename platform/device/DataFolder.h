@@ -19,10 +19,14 @@ public:
     static const QString& Path() { return path_; }
     static QString File(const QString& name) { return path_ + '/' + name; }
 
+    static bool Exists(const QString& name);
     static std::optional<QByteArray> Read(const QString& name);
     /// Replaces the file, readable by its owner only. A kill, a power cut or a full disk leaves the
     /// old content or the new, never a mixture.
     static bool Write(const QString& name, const QByteArray& bytes);
+    /// Moves a damaged file, if there is one, to a name of its own that nothing writes; gives that
+    /// name.
+    static std::optional<QString> KeepAside(const QString& name);
     /// Puts one file in the place of another, in one step.
     static bool Move(const QString& from, const QString& to);
 

@@ -19,7 +19,10 @@ const Json& Setting(const QString& key) { return json::Field(settings, key.toStd
 void Settings::Load() {
     const auto stored = json::ParseUtf8(DataFolder::Read(kSettingsFile).value_or("{}"));
     const bool readable = stored && stored->is_object();
-    if (!readable) Log::Error("The settings cannot be read; the defaults are used.");
+    if (!readable) {
+        DataFolder::KeepAside(kSettingsFile);
+        Log::Error("The settings cannot be read; the defaults are used.");
+    }
     settings = savedSettings = readable ? *stored : Json::object();
 }
 
@@ -29,6 +32,8 @@ bool Settings::Save() {
     savedSettings = settings;
     return true;
 }
+
+bool Settings::HasUnsavedChanges() { return settings != savedSettings; }
 
 bool Settings::HasKey(const QString& key) { return !Setting(key).is_null(); }
 

@@ -11,6 +11,7 @@ public:
     /// Reads the data folder's settings, dropping what is in memory.
     static void Load();
     static bool Save();
+    static bool HasUnsavedChanges();
 
     static bool HasKey(const QString& key);
     static int GetInt(const QString& key, int fallback = 0);

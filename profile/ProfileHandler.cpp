@@ -39,13 +39,26 @@ void ProfileHandler::Awake() {
 
 void ProfileHandler::Start() {
     LoadLocally();
-    if (!AppPrefs::LostSave()) return;
-    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton)) {
-        shown->RemainAtTop()->SetData(
-            "SAVE DAMAGED!",
-            "Your saved progress could not be read, so the game starts anew. The damaged files "
-            "are kept in " +
-                RichText::Literal(DataFolder::Path()) + ".");
+    if (!DataFolder::Error().isEmpty()) return OnSaveFailed();
+    if (AppPrefs::LostSave()) {
+        StartRoutine(TellInMenu("SAVE DAMAGED!",
+                                "Your saved progress could not be read, so the game starts anew. "
+                                "The damaged files are kept in " +
+                                    RichText::Literal(DataFolder::Path()) + "."));
+    }
+}
+
+Routine ProfileHandler::TellInMenu(QString title, QString text) {
+    // A pop-up goes with its scene: until the player has seen it go, it comes back in the next.
+    for (int shownIn = -1; shownIn == -1 || shownIn != scenesLoaded_;) {
+        const Wait loaded = Until([] { return Scenes::ActiveIndex() > 0 && !Scenes::IsLoading(); });
+        AWAIT(loaded);
+        PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton);
+        if (!shown) co_return;
+        shownIn = scenesLoaded_;
+        const Ref<PopupUI> popup = shown->RemainAtTop()->SetData(title, text);
+        const Wait gone = Until([popup] { return !popup && !Scenes::IsLoading(); });
+        AWAIT(gone);
     }
 }
 
@@ -70,6 +83,7 @@ void ProfileHandler::OnApplicationQuit() {
 
 /// A killed process loses at most what happened since the last match began or ended.
 void ProfileHandler::OnSceneLoaded() {
+    ++scenesLoaded_;
     const bool isInGame = Scenes::ActiveName().startsWith("game");
     if (!std::exchange(wasInGame_, isInGame) && !isInGame) return;
     SaveAndUpload();
@@ -114,12 +128,13 @@ void ProfileHandler::OnSaveFailed() {
     saveRetryTime_ = Time::Real() + kSaveRetrySeconds;
     if (std::exchange(hasToldOfFailedSave_, true)) return;
     Log::Error("Progress cannot be saved; the last save is kept, and saving is tried again.");
-    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton)) {
-        shown->RemainAtTop()->SetData(
-            "PROGRESS NOT SAVED!",
-            "Your progress cannot be saved: the device may be out of storage. Your last save is "
-            "kept, and the game keeps trying.");
-    }
+    const QString& folderError = DataFolder::Error();
+    StartRoutine(TellInMenu(
+        "PROGRESS NOT SAVED!",
+        folderError.isEmpty()
+            ? "Your progress cannot be saved: the device may be out of storage. Your last save is "
+              "kept, and the game keeps trying."
+            : RichText::Literal(folderError) + " Nothing can be saved until it can be used."));
 }
 
 void ProfileHandler::LoadLocally() {

@@ -80,6 +80,8 @@ private:
     void SaveLocally();
     /// Tells the player once, and tries again a little later.
     void OnSaveFailed();
+    /// Shows a notice once the first scene after the loader is up.
+    Routine TellInMenu(QString title, QString text);
     void LoadLocally();
     void LoadDefaultProfile();
     void OnSceneLoaded();
@@ -99,6 +101,7 @@ private:
     bool hasToldOfFailedSave_ = false;
     double saveRetryTime_ = 0;
     bool wasInGame_ = false;
+    int scenesLoaded_ = 0;
 };
 
 }  // namespace orvane

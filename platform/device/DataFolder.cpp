@@ -13,13 +13,16 @@
 
 namespace orvane {
 
+// Beyond a file-size limit (a quota, ulimit -f) a write then fails as on a full disk, which keeps
+// the last save, instead of ending the game. Set as the program loads, since Qt writes caches of
+// its own before any folder is opened.
+[[maybe_unused]] const bool kIgnoresFileSizeSignal = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+
 DataFolder::DataFolder(const QString& path) {
-    // Beyond a file-size limit (a quota, ulimit -f) a write then fails as on a full disk, which
-    // keeps the last save, instead of ending the game.
-    std::signal(SIGXFSZ, SIG_IGN);
     const QString standard =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/orvane";
     path_ = QDir(path.isEmpty() ? standard : path).absolutePath();
+    error_.clear();
     QDir().mkpath(path_);
     // The kernel drops this lock with the process, so a killed game never leaves a stale one.
     lock_ = ::open(QFile::encodeName(File("lock")), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
@@ -37,15 +40,19 @@ DataFolder::~DataFolder() {
     if (lock_ >= 0) ::close(lock_);
 }
 
-bool DataFolder::Exists(const QString& name) { return QFile::exists(File(name)); }
+bool DataFolder::Exists(const QString& name) {
+    return error_.isEmpty() && QFile::exists(File(name));
+}
 
 std::optional<QByteArray> DataFolder::Read(const QString& name) {
+    if (!error_.isEmpty()) return std::nullopt;
     QFile file(File(name));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll();
 }
 
 bool DataFolder::Write(const QString& name, const QByteArray& bytes) {
+    if (!error_.isEmpty()) return false;
     const QString draft = name + ".tmp";
     QFile file(File(draft));
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered,
@@ -67,6 +74,7 @@ std::optional<QString> DataFolder::KeepAside(const QString& name) {
 }
 
 bool DataFolder::Move(const QString& from, const QString& to) {
+    if (!error_.isEmpty()) return false;
     if (std::rename(QFile::encodeName(File(from)), QFile::encodeName(File(to))) != 0) return false;
     // The order of two moves survives a power cut only if the folder is synced between them.
     const int folder = ::open(QFile::encodeName(path_), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

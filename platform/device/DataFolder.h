@@ -13,8 +13,9 @@ public:
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;
 
-    /// Why the folder cannot be used; empty when it can.
-    const QString& Error() const { return error_; }
+    /// Why the folder cannot be used; empty when it can. An unusable folder reads as empty and
+    /// refuses every write, so that the game goes on and can say so in its window.
+    static const QString& Error() { return error_; }
 
     static const QString& Path() { return path_; }
     static QString File(const QString& name) { return path_ + '/' + name; }
@@ -33,7 +34,7 @@ public:
 private:
     static inline QString path_;
     int lock_ = -1;
-    QString error_;
+    static inline QString error_;
 };
 
 }  // namespace orvane

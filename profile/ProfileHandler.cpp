@@ -5,6 +5,7 @@
 #include "foundation/backend/ServerHandler.h"
 #include "foundation/prefs/AppPrefs.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/DiskQueue.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -65,6 +66,10 @@ Routine ProfileHandler::TellInMenu(QString title, QString text) {
 /// The one save of every change, wherever it was made, so that no change has to ask for it: what
 /// the player sees at the end of a frame is what a kill leaves.
 void ProfileHandler::LateUpdate() {
+    if (const auto outcome = DiskQueue::TakeOutcome()) {
+        for (const QString& error : outcome->second) Log::Error(error);
+        outcome->first ? void(hasToldOfFailedSave_ = false) : OnSaveFailed();
+    }
     if (!loaded_ || Time::Real() < saveRetryTime_) return;
     if (isSaveDue_ || AppPrefs::HasUnsavedChanges() || Settings::HasUnsavedChanges() ||
         GetFullUserData() != savedDocument_) {
@@ -116,11 +121,8 @@ void ProfileHandler::SaveLocally() {
     for (const SavedSection& section : SavedSections()) {
         AppPrefs::SetString(section.prefKey, json::Dump(section.get()));
     }
-    if (Global::SavePrefs()) {
-        hasToldOfFailedSave_ = false;
-    } else {
-        OnSaveFailed();
-    }
+    // The outcome of the write arrives in a later frame.
+    if (!Global::SavePrefs()) OnSaveFailed();
 }
 
 void ProfileHandler::OnSaveFailed() {

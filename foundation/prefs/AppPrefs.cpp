@@ -1,6 +1,7 @@
 #include "foundation/prefs/AppPrefs.h"
 
 #include "platform/device/DataFolder.h"
+#include "platform/device/DiskQueue.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Log.h"
 
@@ -17,9 +18,9 @@ constexpr const char* kNextFileName = "AppPrefs.bin.next";
 constexpr const char* kGoodFileName = "AppPrefs.good";
 
 /// Completes a save that was cut short after its hash was stored.
-bool FinishInterruptedSave() {
+bool FinishInterruptedSave(const QString& storedHash) {
     const auto text = prefs_format::Decode(DataFolder::Read(kNextFileName).value_or(""));
-    if (!text || prefs_format::Hash(*text) != Settings::GetString("Hash")) return true;
+    if (!text || prefs_format::Hash(*text) != storedHash) return true;
     return DataFolder::Move(kNextFileName, kFileName);
 }
 
@@ -37,7 +38,8 @@ std::optional<QString> TrustedFileText(const char* name) {
 }  // namespace
 
 PrefTable AppPrefs::LoadFile() {
-    const char* name = FinishInterruptedSave() ? kFileName : kNextFileName;
+    const char* name =
+        FinishInterruptedSave(Settings::GetString("Hash")) ? kFileName : kNextFileName;
     const bool hasFile = DataFolder::Exists(name), hasGood = DataFolder::Exists(kGoodFileName);
     if (!hasFile && !hasGood) return {};
     if (const auto text = hasFile ? TrustedFileText(name) : std::nullopt) {
@@ -110,19 +112,28 @@ void AppPrefs::ReplaceAllData(const QString& data) {
 
 bool AppPrefs::Flush() {
     if (!hashTableChanged) return true;
+    if (!DataFolder::Error().isEmpty()) return false;
     const QString text = GetAllData();
-    if (!FinishInterruptedSave()) return false;
-    if (!DataFolder::Write(kNextFileName, prefs_format::Encode(text))) return false;
-
-    const QString oldHash = Settings::GetString("Hash");
+    const QString storedHash = Settings::GetString("Hash");
     Settings::SetString("Hash", prefs_format::Hash(text));
-    if (!Settings::Save()) {
-        Settings::SetString("Hash", oldHash);
-        return false;
-    }
-    DataFolder::Move(kNextFileName, kFileName);
-    // The save has happened; without its good copy, a damage would only fall back one save further.
-    DataFolder::Write(kGoodFileName, prefs_format::EncodeWithHash(text));
+    const DiskQueue::Step saveSettings = Settings::SavingStep();
+    DiskQueue::Add(
+        {kNextFileName, Settings::kFile, kFileName, kGoodFileName},
+        {[storedHash] { return FinishInterruptedSave(storedHash); },
+         [next = prefs_format::Encode(text)] { return DataFolder::Write(kNextFileName, next); },
+         [saveSettings] {
+             if (saveSettings()) return true;
+             // Or a later write of the settings would complete this save after it was reported
+             // as failed.
+             DataFolder::Remove(kNextFileName);
+             return false;
+         },
+         [] { return DataFolder::Move(kNextFileName, kFileName) || true; },
+         // The save has happened; without its good copy, a damage would fall back one save
+         // further.
+         [good = prefs_format::EncodeWithHash(text)] {
+             return DataFolder::Write(kGoodFileName, good) || true;
+         }});
     unsaved_ = false;
     return true;
 }

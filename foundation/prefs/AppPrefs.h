@@ -47,8 +47,9 @@ private:
     /// Prepares saves for tests, and tests the file itself.
     friend class PrefsFileWriter;
 
-    /// Writes the file if anything was set since loading. Whenever it is cut short, the next start
-    /// finds either the old save or the new one. False when the new one could not be stored.
+    /// Queues the write of the file if anything was set since loading. Whenever it is cut short,
+    /// the next start finds either the old save or the new one. False when the data folder cannot
+    /// be used; DiskQueue tells whether the write went well.
     static bool Flush();
 
     static PrefTable& Entries();

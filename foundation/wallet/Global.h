@@ -15,8 +15,8 @@ public:
     static inline int Coins = 0, Cash = 0, Rupees = 0;
 
     static void LoadPrefs();
-    /// Stores the balances and writes the preference file. False when the file could not be
-    /// written, which keeps the previous one.
+    /// Stores the balances and queues the write of the preference file. False when the data
+    /// folder cannot be used; a failed write keeps the previous file.
     static bool SavePrefs();
 
     static bool CanDebitCurrency(CurrencyType currency, int amount);

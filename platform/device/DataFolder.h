@@ -20,6 +20,7 @@ public:
     static const QString& Path() { return path_; }
     static QString File(const QString& name) { return path_ + '/' + name; }
 
+    // Each of these waits for the writes of DiskQueue, except on its own thread.
     static bool Exists(const QString& name);
     static std::optional<QByteArray> Read(const QString& name);
     /// Replaces the file, readable by its owner only. A kill, a power cut or a full disk leaves the
@@ -28,6 +29,7 @@ public:
     /// Moves a damaged file, if there is one, to a name of its own that nothing writes; gives that
     /// name.
     static std::optional<QString> KeepAside(const QString& name);
+    static bool Remove(const QString& name);
     /// Puts one file in the place of another, in one step.
     static bool Move(const QString& from, const QString& to);
 

@@ -3,6 +3,7 @@
 #include "foundation/wallet/Global.h"
 #include "multiplayer/friends/FriendsList.h"
 #include "multiplayer/livechat/LiveChatHandler.h"
+#include "platform/device/DiskQueue.h"
 #include "profile/ProfileHandler.h"
 #include "profile/SavedSections.h"
 #include "tests/fixtures/GameTest.h"
@@ -15,6 +16,7 @@ namespace {
 class EveryChange : public GameTest {
 protected:
     PrefTable FileOnDisk() const {
+        DiskQueue::Settle();
         const auto text =
             prefs_format::Decode(QByteArray::fromStdString(ReadFile(dataDir_ / "AppPrefs.bin")));
         return text ? prefs_format::FromPlainText(*text) : PrefTable();
@@ -25,7 +27,10 @@ protected:
     Json SectionOnDisk(const QString& key) const {
         return json::Parse(OnDisk(key)).value_or(Json());
     }
-    Json SettingsOnDisk() const { return Json::parse(ReadFile(dataDir_ / "settings.json")); }
+    Json SettingsOnDisk() const {
+        DiskQueue::Settle();
+        return Json::parse(ReadFile(dataDir_ / "settings.json"));
+    }
 
     /// The names of whatever the file holds otherwise than the game shows it.
     QStringList DifferencesFromTheDisk() const {

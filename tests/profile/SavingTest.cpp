@@ -174,15 +174,18 @@ TEST(Wheel, ASpinCutShortByAKillCostsNothingAndWinsNothing) {
     }
 }
 
-TEST(UnusableData, AFileSizeLimitFromTheStartOrAFolderThatCannotBeMadeIsToldInTheWindow) {
-    const TempDir elsewhere;
-    WriteFile(elsewhere / "file", "");
-    for (const DeviceOptions& options :
-         {DeviceOptions{.launcher = {"prlimit", "--fsize=0"}},
-          DeviceOptions{
-              .moreArguments = {"--data-dir", (elsewhere.Path() / "file" / "data").string()}}}) {
+TEST(UnusableData, AFileSizeLimitOrAFolderThatCannotBeUsedIsToldInTheWindowAndPlayGoesOn) {
+    const Device first;
+    const std::vector<std::pair<DeviceOptions, std::string>> cases{
+        {{.launcher = {"prlimit", "--fsize=0"}}, "out of storage"},
+        {{.moreArguments = {"--data-dir", "/dev/null/below"}}, "Cannot use the data folder"},
+        {{.moreArguments = {"--data-dir", first.DataDir().Path()}}, "Another game is running"},
+    };
+    for (const auto& [options, reason] : cases) {
         Device phone(options);
         phone.WaitForText("PROGRESS NOT SAVED!");
+        const std::vector<std::string> texts = phone.Look().texts;
+        EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(reason)));
         phone.Press("Yes");
         phone.ReachMenu();
         CloseAllScreens(phone);

@@ -86,7 +86,7 @@ void ProfileHandler::OnApplicationQuit() {
     if (!ServerHandler::Instance->IsAuthenticated()) SaveProfile();
 }
 
-/// A killed process loses at most what happened since the last match began or ended.
+/// The start and the end of a match are sent to the cloud too.
 void ProfileHandler::OnSceneLoaded() {
     ++scenesLoaded_;
     const bool isInGame = Scenes::ActiveName().startsWith("game");
@@ -117,9 +117,9 @@ void ProfileHandler::SaveLocally() {
     isSaveDue_ = false;
     savedDocument_ = GetFullUserData();
     AppPrefs::SetInt("SerializationVersion", kSerializationVersion);
-    AppPrefs::SetString("Profile", json::Dump(Profile.ToDictionary()));
+    AppPrefs::SetString("Profile", json::Dump(savedDocument_["PRF"]));
     for (const SavedSection& section : SavedSections()) {
-        AppPrefs::SetString(section.prefKey, json::Dump(section.get()));
+        AppPrefs::SetString(section.prefKey, json::Dump(savedDocument_[section.cloudKey]));
     }
     // The outcome of the write arrives in a later frame.
     if (!Global::SavePrefs()) OnSaveFailed();

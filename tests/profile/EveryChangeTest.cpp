@@ -99,6 +99,22 @@ TEST_F(EveryChange, IsOnTheDiskAtTheEndOfItsFrame) {
     }
 }
 
+TEST_F(EveryChange, NoneInAnIdleMenuWritesNothing) {
+    Advance(1);
+    DiskQueue::Settle();
+    const auto lastWrite = [&] {
+        std::vector<std::filesystem::file_time_type> times;
+        for (const char* name : {"AppPrefs.bin", "AppPrefs.good", "settings.json"}) {
+            times.push_back(std::filesystem::last_write_time(dataDir_ / name));
+        }
+        return times;
+    };
+    const auto before = lastWrite();
+    Advance(4);
+    DiskQueue::Settle();
+    EXPECT_EQ(lastWrite(), before);
+}
+
 TEST_F(EveryChange, AChatBlockReachesTheFileOnlyWithTheRestOfItsFrame) {
     Advance(0.5);
     Global::CreditCurrency(Global::CurrencyType::Cash, 777);

@@ -6,6 +6,7 @@
 
 #include "app/Services.h"
 #include "platform/device/Settings.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Stage.h"
@@ -17,7 +18,8 @@ namespace orvane {
 
 Game::Game(QQuickWindow& window, const GameOptions& options)
     : options_(options), dataFolder_(options.dataDir), stage_(window) {
-    if (!dataFolder_.Error().isEmpty()) ExitWithError(dataFolder_.Error());
+    // A player who started the game from the desktop sees no standard error: the game says it.
+    if (!DataFolder::Error().isEmpty()) Log::Error(DataFolder::Error());
     QResource::registerResource(kOrvaneResources);
     // The window's, and the one beside its notifications.
     QGuiApplication::setWindowIcon(QIcon(":/Art/AppIcon.svg"));

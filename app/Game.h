@@ -11,7 +11,6 @@ namespace orvane {
 /// The whole game in a window. Whoever owns it runs the frames (Loop::RunFrame).
 class Game {
 public:
-    /// Ends the program with a message when the data folder cannot be used.
     Game(QQuickWindow& window, const GameOptions& options);
 
     /// Creates the long-lived components and loads the first scene, both in the next frame.

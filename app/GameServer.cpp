@@ -9,6 +9,8 @@ namespace orvane {
 
 GameServer::GameServer(const GameOptions& options) : url_(options.server) {
     if (!options.server.isEmpty()) return;
+    // Its accounts would be lost with the folder, or shared with the game that holds it.
+    if (!DataFolder::Error().isEmpty()) return;
     auto settings = server::Options::Embedded(DataFolder::File("server").toStdString());
     if (options.underTest) {
         settings.cheapPasswords = true;

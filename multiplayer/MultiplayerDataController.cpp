@@ -124,8 +124,6 @@ void MultiplayerDataController::SaveCurrentRoomInfo() {
     Settings::SetInt("TeamType", static_cast<int>(GameRulesManager::TeamType));
     Settings::SetString("MatchStartTime", QString::number(ServerHandler::GetCurrentTimeStamp()));
     Settings::SetString("CloudRegion", Hub().GetCloudRegion());
-    // An app that is killed gets no later chance.
-    Settings::Save();
 }
 
 }  // namespace orvane

@@ -4,9 +4,12 @@
 
 #include "foundation/backend/ServerHandler.h"
 #include "foundation/prefs/AppPrefs.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/DiskQueue.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/RichText.h"
 #include "platform/engine/Scenes.h"
 #include "profile/SavedSections.h"
 #include "profile/avatars/ProfileAvatarHandler.h"
@@ -33,13 +36,46 @@ void LoadStoredEntry(const QString& key, const std::function<bool(const Json&)>&
 void ProfileHandler::Awake() {
     Instance = this;
     Scenes::OnSceneLoaded.Subscribe(this, &ProfileHandler::OnSceneLoaded);
-    Global::OnBalanceChanged.Subscribe(this, &ProfileHandler::SaveSoon);
 }
 
-void ProfileHandler::Start() { LoadLocally(); }
+void ProfileHandler::Start() {
+    LoadLocally();
+    if (!DataFolder::Error().isEmpty()) return OnSaveFailed();
+    if (AppPrefs::LostSave()) {
+        StartRoutine(TellInMenu("SAVE DAMAGED!",
+                                "Your saved progress could not be read, so the game starts anew. "
+                                "The damaged files are kept in " +
+                                    RichText::Literal(DataFolder::Path()) + "."));
+    }
+}
 
+Routine ProfileHandler::TellInMenu(QString title, QString text) {
+    // A pop-up goes with its scene: until the player has seen it go, it comes back in the next.
+    for (int shownIn = -1; shownIn == -1 || shownIn != scenesLoaded_;) {
+        const Wait loaded =
+            UntilOwn([] { return Scenes::ActiveIndex() > 0 && !Scenes::IsLoading(); });
+        AWAIT(loaded);
+        PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton);
+        if (!shown) co_return;
+        shownIn = scenesLoaded_;
+        const Ref<PopupUI> popup = shown->RemainAtTop()->SetData(title, text);
+        const Wait gone = UntilOwn([popup] { return !popup && !Scenes::IsLoading(); });
+        AWAIT(gone);
+    }
+}
+
+/// The one save of every change, wherever it was made, so that no change has to ask for it: what
+/// the player sees at the end of a frame is what a kill leaves.
 void ProfileHandler::LateUpdate() {
-    if (isSaveDue_ && Time::Real() >= saveRetryTime_) SaveLocally();
+    if (const auto outcome = DiskQueue::TakeOutcome()) {
+        for (const QString& error : outcome->second) Log::Error(error);
+        outcome->first ? void(hasToldOfFailedSave_ = false) : OnSaveFailed();
+    }
+    if (!loaded_ || Time::Real() < saveRetryTime_) return;
+    if (isSaveDue_ || AppPrefs::HasUnsavedChanges() || Settings::HasUnsavedChanges() ||
+        GetFullUserData() != savedDocument_) {
+        SaveLocally();
+    }
 }
 
 void ProfileHandler::OnApplicationPause(bool paused) {
@@ -51,8 +87,9 @@ void ProfileHandler::OnApplicationQuit() {
     if (!ServerHandler::Instance->IsAuthenticated()) SaveProfile();
 }
 
-/// A killed process loses at most what happened since the last match began or ended.
+/// The start and the end of a match are sent to the cloud too.
 void ProfileHandler::OnSceneLoaded() {
+    ++scenesLoaded_;
     const bool isInGame = Scenes::ActiveName().startsWith("game");
     if (!std::exchange(wasInGame_, isInGame) && !isInGame) return;
     SaveAndUpload();
@@ -79,16 +116,14 @@ void ProfileHandler::SaveLocally() {
     // Before the load the owners are empty, and would overwrite the real save.
     if (!loaded_) return;
     isSaveDue_ = false;
+    savedDocument_ = GetFullUserData();
     AppPrefs::SetInt("SerializationVersion", kSerializationVersion);
-    AppPrefs::SetString("Profile", json::Dump(Profile.ToDictionary()));
+    AppPrefs::SetString("Profile", json::Dump(savedDocument_["PRF"]));
     for (const SavedSection& section : SavedSections()) {
-        AppPrefs::SetString(section.prefKey, json::Dump(section.get()));
+        AppPrefs::SetString(section.prefKey, json::Dump(savedDocument_[section.cloudKey]));
     }
-    if (Global::SavePrefs()) {
-        hasToldOfFailedSave_ = false;
-    } else {
-        OnSaveFailed();
-    }
+    // The outcome of the write arrives in a later frame.
+    if (!Global::SavePrefs()) OnSaveFailed();
 }
 
 void ProfileHandler::OnSaveFailed() {
@@ -96,12 +131,13 @@ void ProfileHandler::OnSaveFailed() {
     saveRetryTime_ = Time::Real() + kSaveRetrySeconds;
     if (std::exchange(hasToldOfFailedSave_, true)) return;
     Log::Error("Progress cannot be saved; the last save is kept, and saving is tried again.");
-    if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton)) {
-        shown->RemainAtTop()->SetData(
-            "PROGRESS NOT SAVED!",
-            "Your progress cannot be saved: the device may be out of storage. Your last save is "
-            "kept, and the game keeps trying.");
-    }
+    const QString& folderError = DataFolder::Error();
+    StartRoutine(TellInMenu(
+        "PROGRESS NOT SAVED!",
+        folderError.isEmpty()
+            ? "Your progress cannot be saved: the device may be out of storage. Your last save is "
+              "kept, and the game keeps trying."
+            : RichText::Literal(folderError) + " Nothing can be saved until it can be used."));
 }
 
 void ProfileHandler::LoadLocally() {

@@ -11,7 +11,7 @@ class ProfileHandler : public Component {
 public:
     static inline Ref<ProfileHandler> Instance;
 
-    /// Edited in place; the next save stores it.
+    /// Edited in place; the end of the frame stores it.
     ProfileInfo Profile;
     /// Raised by every SaveProfile.
     Event<const ProfileInfo&> OnProfileUpdate;
@@ -20,9 +20,6 @@ public:
 
     /// Stores every section locally.
     void SaveProfile();
-    /// Stores every section at the end of this frame, together with whatever else the same step
-    /// changes: what the player sees is what a kill leaves.
-    void SaveSoon() { isSaveDue_ = true; }
     /// Stores every section and sends them as the end of a match does.
     void SaveAndUpload();
     /// The same, noting that no account has seen this data.
@@ -90,6 +87,8 @@ private:
     void SaveLocally();
     /// Tells the player once, and tries again a little later.
     void OnSaveFailed();
+    /// Shows a notice once the first scene after the loader is up.
+    Routine TellInMenu(QString title, QString text);
     void LoadLocally();
     void LoadDefaultProfile();
     void OnSceneLoaded();
@@ -104,11 +103,14 @@ private:
 
     /// What the cloud is known to hold, by section.
     Json syncedData = Json::object();
+    /// The document as the last save stored it.
+    Json savedDocument_;
     bool loaded_ = false;
     bool isSaveDue_ = false;
     bool hasToldOfFailedSave_ = false;
     double saveRetryTime_ = 0;
     bool wasInGame_ = false;
+    int scenesLoaded_ = 0;
 };
 
 }  // namespace orvane

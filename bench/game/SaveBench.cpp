@@ -1,5 +1,5 @@
-// Measures the local save, which now follows every credit, spend and prize, beside a frame of the
-// main menu in the same run.
+// Measures the local save that a change causes, at the end of its frame, beside a frame of the main
+// menu in the same run. Each save follows a credit, so that every file is written, as in play.
 
 #include <QGuiApplication>
 #include <chrono>
@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "bench/Usage.h"
+#include "foundation/wallet/Global.h"
+#include "platform/device/DiskQueue.h"
 #include "profile/ProfileHandler.h"
 #include "tests/support/TempDir.h"
 #include "tools/device/VirtualDevice.h"
@@ -40,11 +42,20 @@ int main(int argc, char** argv) {
 
     const Json frame{{"do", "advance"}, {"seconds", 1.0 / 60}};
     const double frameMs = MeanMilliseconds(kTimes, [&] { device.Handle(frame); });
-    const double saveMs = MeanMilliseconds(kTimes, [] { ProfileHandler::Instance->SaveProfile(); });
+    // The main thread's share of a save, and the time until its files are on the disk.
+    double mainMs = 0, diskMs = 0;
+    for (int i = 0; i < kTimes; ++i) {
+        mainMs += MeanMilliseconds(1, [] {
+            Global::CreditCurrency(Global::CurrencyType::Coins, 1);
+            ProfileHandler::Instance->SaveProfile();
+        });
+        diskMs += MeanMilliseconds(1, [] { DiskQueue::Settle(); });
+    }
+    mainMs /= kTimes;
+    diskMs /= kTimes;
     std::printf(
-        "a save of %ju bytes takes %.2f ms: %.0f%% of a frame at 60 Hz, %.1f frames of the "
-        "headless "
-        "main menu (%.2f ms each)\n",
-        static_cast<uintmax_t>(std::filesystem::file_size(data.Path() / "AppPrefs.bin")), saveMs,
-        saveMs * 6, saveMs / frameMs, frameMs);
+        "a save of %ju bytes takes %.2f ms of the main thread (%.0f%% of a frame at 60 Hz), and "
+        "%.2f ms more until it is on the disk; a frame of the headless main menu takes %.2f ms\n",
+        static_cast<uintmax_t>(std::filesystem::file_size(data.Path() / "AppPrefs.bin")), mainMs,
+        mainMs * 6, diskMs, frameMs);
 }

@@ -28,7 +28,6 @@ void AudioSettings::OnButtonPressed(const QString& name) {
 void AudioSettings::OnGamePlayPopupToggle(int index) {
     GameController::AllowGamePlayPopups = index == 0;
     Settings::SetInt("IsGamePlayPopups", index == 0 ? 1 : 0);
-    Settings::Save();
 }
 
 }  // namespace orvane

@@ -1,50 +1,77 @@
 #include "foundation/prefs/AppPrefs.h"
 
 #include "platform/device/DataFolder.h"
+#include "platform/device/DiskQueue.h"
 #include "platform/device/Settings.h"
 #include "platform/engine/Log.h"
 
 namespace orvane {
 namespace {
 
-// A save takes three steps: write the next file, store its hash, move it into place. The stored
-// hash decides which of the two files counts, so storing it is the moment at which the save
-// happens.
-constexpr const char* fileName = "AppPrefs.bin";
+// A save takes four steps: write the next file, store its hash, move it into place, and copy it to
+// the good file, which carries its own hash. The stored hash decides which of the first two files
+// counts, so storing it is the moment at which the save happens. The good copy is the fallback for
+// a file or a settings store that was damaged after it was written; as it is written last, it is
+// never newer than a file whose hash holds.
+constexpr const char* kFileName = "AppPrefs.bin";
 constexpr const char* kNextFileName = "AppPrefs.bin.next";
+constexpr const char* kGoodFileName = "AppPrefs.good";
 
 /// Completes a save that was cut short after its hash was stored.
-bool FinishInterruptedSave() {
+bool FinishInterruptedSave(const QString& storedHash) {
     const auto text = prefs_format::Decode(DataFolder::Read(kNextFileName).value_or(""));
-    if (!text || prefs_format::Hash(*text) != Settings::GetString("Hash")) return true;
-    return DataFolder::Move(kNextFileName, fileName);
+    if (!text || prefs_format::Hash(*text) != storedHash) return true;
+    return DataFolder::Move(kNextFileName, kFileName);
 }
 
-PrefTable LoadPrefsFile() {
-    const auto bytes = DataFolder::Read(FinishInterruptedSave() ? fileName : kNextFileName);
-    if (!bytes) return {};
-    const QString text = prefs_format::Decode(*bytes).value_or("");
+/// The file's text if its stored hash holds; a file that is present but cannot be read counts as
+/// damaged.
+std::optional<QString> TrustedFileText(const char* name) {
+    const QString text =
+        prefs_format::Decode(DataFolder::Read(name).value_or("")).value_or(QString());
     const QString computed = prefs_format::Hash(text), stored = Settings::GetString("Hash");
-    if (computed == stored) return prefs_format::FromPlainText(text);
+    if (computed == stored) return text;
     Log::Error("Local file is corrupted. " + computed + " : " + stored);
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
 
+PrefTable AppPrefs::LoadFile() {
+    const char* name =
+        FinishInterruptedSave(Settings::GetString("Hash")) ? kFileName : kNextFileName;
+    const bool hasFile = DataFolder::Exists(name), hasGood = DataFolder::Exists(kGoodFileName);
+    if (!hasFile && !hasGood) return {};
+    if (const auto text = hasFile ? TrustedFileText(name) : std::nullopt) {
+        return prefs_format::FromPlainText(*text);
+    }
+    if (const auto good =
+            prefs_format::DecodeWithHash(DataFolder::Read(kGoodFileName).value_or(""))) {
+        Log::Warning("The last good save is used.");
+        return prefs_format::FromPlainText(*good);
+    }
+    QStringList keptAs;
+    for (const char* damaged : {kFileName, kNextFileName, kGoodFileName}) {
+        if (const auto aside = DataFolder::KeepAside(damaged)) keptAs.append(*aside);
+    }
+    Log::Error("No save can be read; the damaged files are kept as " + keptAs.join(", ") + ".");
+    lostSave_ = true;
+    return {};
+}
+
 PrefTable& AppPrefs::Entries() {
-    if (!entries_) entries_ = LoadPrefsFile();
+    if (!entries_) entries_ = LoadFile();
     return *entries_;
 }
 
 void AppPrefs::Unload() {
     entries_.reset();
-    hashTableChanged = false;
+    hashTableChanged = unsaved_ = lostSave_ = false;
 }
 
 void AppPrefs::SetObject(const QString& key, const PrefValue& value) {
     Entries().insert(key, value);
-    hashTableChanged = true;
+    hashTableChanged = unsaved_ = true;
 }
 
 PrefValue AppPrefs::GetObject(const QString& key, const PrefValue& defaultValue) {
@@ -80,22 +107,34 @@ bool AppPrefs::GetBool(const QString& key, bool defaultValue) {
 
 void AppPrefs::ReplaceAllData(const QString& data) {
     entries_ = prefs_format::FromPlainText(data);
-    hashTableChanged = true;
+    hashTableChanged = unsaved_ = true;
 }
 
 bool AppPrefs::Flush() {
     if (!hashTableChanged) return true;
+    if (!DataFolder::Error().isEmpty()) return false;
     const QString text = GetAllData();
-    if (!FinishInterruptedSave()) return false;
-    if (!DataFolder::Write(kNextFileName, prefs_format::Encode(text))) return false;
-
-    const QString oldHash = Settings::GetString("Hash");
+    const QString storedHash = Settings::GetString("Hash");
     Settings::SetString("Hash", prefs_format::Hash(text));
-    if (!Settings::Save()) {
-        Settings::SetString("Hash", oldHash);
-        return false;
-    }
-    DataFolder::Move(kNextFileName, fileName);
+    const DiskQueue::Step saveSettings = Settings::SavingStep();
+    DiskQueue::Add(
+        {kNextFileName, Settings::kFile, kFileName, kGoodFileName},
+        {[storedHash] { return FinishInterruptedSave(storedHash); },
+         [next = prefs_format::Encode(text)] { return DataFolder::Write(kNextFileName, next); },
+         [saveSettings] {
+             if (saveSettings()) return true;
+             // Or a later write of the settings would complete this save after it was reported
+             // as failed.
+             DataFolder::Remove(kNextFileName);
+             return false;
+         },
+         [] { return DataFolder::Move(kNextFileName, kFileName) || true; },
+         // The save has happened; without its good copy, a damage would fall back one save
+         // further.
+         [good = prefs_format::EncodeWithHash(text)] {
+             return DataFolder::Write(kGoodFileName, good) || true;
+         }});
+    unsaved_ = false;
     return true;
 }
 

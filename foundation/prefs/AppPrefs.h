@@ -34,6 +34,11 @@ public:
     /// Forgets what is in memory, so that the next use reads the file as a new start would.
     static void Unload();
 
+    /// Whether something was set since the last write of the file.
+    static bool HasUnsavedChanges() { return unsaved_; }
+    /// Whether loading found saves of which none could be read, and so started empty.
+    static bool LostSave() { return (Entries(), lostSave_); }
+
 private:
     // Only the wallet's save writes the file, which the profile's save runs: another writer would
     // store entries without those that belong with them, such as a collected bonus without its
@@ -42,14 +47,20 @@ private:
     /// Prepares saves for tests, and tests the file itself.
     friend class PrefsFileWriter;
 
-    /// Writes the file if anything was set since loading. Whenever it is cut short, the next start
-    /// finds either the old save or the new one. False when the new one could not be stored.
+    /// Queues the write of the file if anything was set since loading. Whenever it is cut short,
+    /// the next start finds either the old save or the new one. False when the data folder cannot
+    /// be used; DiskQueue tells whether the write went well.
     static bool Flush();
 
     static PrefTable& Entries();
+    /// The newest copy whose hash holds, falling back to the good copy. With none left the store
+    /// starts empty, and the damaged copies are kept aside.
+    static PrefTable LoadFile();
 
     static inline std::optional<PrefTable> entries_;
     static inline bool hashTableChanged = false;
+    static inline bool unsaved_ = false;
+    static inline bool lostSave_ = false;
 };
 
 }  // namespace orvane

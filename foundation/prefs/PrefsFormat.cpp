@@ -61,6 +61,26 @@ std::optional<quint64> TakeLength(QByteArrayView& bytes) {
     return std::nullopt;
 }
 
+/// Takes one length-prefixed text off the front.
+std::optional<QString> TakeText(QByteArrayView& bytes) {
+    const auto length = TakeLength(bytes);
+    if (!length || *length > static_cast<quint64>(bytes.size())) return std::nullopt;
+    const QByteArrayView text = bytes.first(static_cast<qsizetype>(*length));
+    bytes = bytes.sliced(text.size());
+
+    QString plainText;
+    for (qsizetype at = 0; at < text.size();) {
+        const uchar lead = text[at++];
+        const int leadingOnes = std::countl_one(lead);
+        const int tails = std::max(leadingOnes - 1, 0);
+        if (leadingOnes == 1 || tails > 2 || at + tails > text.size()) return std::nullopt;
+        int unit = lead & (0x7F >> leadingOnes);
+        for (int i = 0; i < tails; ++i) unit = unit << 6 | (text[at++] & 0x3F);
+        plainText += QChar(static_cast<char16_t>(unit - kScramble));
+    }
+    return plainText;
+}
+
 }  // namespace
 
 QString ValueText(const PrefValue& value) {
@@ -108,27 +128,27 @@ QByteArray Encode(const QString& plainText) {
 }
 
 std::optional<QString> Decode(const QByteArray& bytes) {
-    QByteArrayView text = bytes;
-    const auto length = TakeLength(text);
-    if (length != static_cast<quint64>(text.size())) return std::nullopt;
-
-    QString plainText;
-    for (qsizetype at = 0; at < text.size();) {
-        const uchar lead = text[at++];
-        const int leadingOnes = std::countl_one(lead);
-        const int tails = std::max(leadingOnes - 1, 0);
-        if (leadingOnes == 1 || tails > 2 || at + tails > text.size()) return std::nullopt;
-        int unit = lead & (0x7F >> leadingOnes);
-        for (int i = 0; i < tails; ++i) unit = unit << 6 | (text[at++] & 0x3F);
-        plainText += QChar(static_cast<char16_t>(unit - kScramble));
-    }
-    return plainText;
+    QByteArrayView rest = bytes;
+    auto text = TakeText(rest);
+    return rest.isEmpty() ? text : std::nullopt;
 }
 
 QString Hash(const QString& plainText) {
     quint32 hash = 2166136261U;  // FNV-1a
     for (const QChar unit : plainText) hash = (hash ^ unit.unicode()) * 16777619U;
     return QString::number(static_cast<qint32>(hash));
+}
+
+QByteArray EncodeWithHash(const QString& plainText) {
+    return Encode(Hash(plainText)) + Encode(plainText);
+}
+
+std::optional<QString> DecodeWithHash(const QByteArray& bytes) {
+    QByteArrayView rest = bytes;
+    const auto hash = TakeText(rest);
+    auto text = TakeText(rest);
+    if (!hash || !text || !rest.isEmpty() || Hash(*text) != *hash) return std::nullopt;
+    return text;
 }
 
 }  // namespace orvane::prefs_format

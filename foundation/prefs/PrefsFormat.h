@@ -29,5 +29,10 @@ std::optional<QString> Decode(const QByteArray& bytes);
 /// The integrity hash of a plain text, as decimal text.
 QString Hash(const QString& plainText);
 
+/// A copy that carries its own hash, so that it can be trusted whatever becomes of the settings.
+QByteArray EncodeWithHash(const QString& plainText);
+/// None unless the bytes are such a copy and the hash holds.
+std::optional<QString> DecodeWithHash(const QByteArray& bytes);
+
 }  // namespace prefs_format
 }  // namespace orvane

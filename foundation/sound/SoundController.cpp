@@ -84,7 +84,6 @@ void SoundController::SetIsVolume(bool on) {
     soundVolume = on ? Settings::GetFloat(kSoundVolumeKey, 1) : 0;
     musicVolume = on ? Settings::GetFloat(kMusicVolumeKey, 1) : 0;
     Settings::SetInt(kIsVolumeKey, on);
-    Settings::Save();
 }
 
 void SoundController::MuteGameSounds(bool mute) {

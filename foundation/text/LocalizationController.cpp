@@ -18,7 +18,6 @@ void LocalizationController::LoadLanguageData() {
 void LocalizationController::SetLanguage(const QString& newLanguage) {
     language = newLanguage;
     Settings::SetString("Language", language);
-    Settings::Save();
     LoadLanguageData();
 }
 

@@ -58,7 +58,6 @@ bool Global::DebitCurrency(CurrencyType currency, int amount) {
     if (!CanDebitCurrency(currency, amount)) return false;
     *Balance(currency) -= amount;
     PlayCoinSound();
-    OnBalanceChanged();
     return true;
 }
 
@@ -67,7 +66,6 @@ int Global::Add(CurrencyType currency, int amount) {
     if (!balance) return 0;
     const int before = *balance;
     *balance = static_cast<int>(std::clamp<qint64>(qint64{*balance} + amount, 0, INT_MAX));
-    OnBalanceChanged();
     return *balance - before;
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
 
 namespace orvane {
 
@@ -15,12 +14,10 @@ public:
 
     static inline Ref<Global> Instance;
     static inline int Coins = 0, Cash = 0, Rupees = 0;
-    /// Raised by every credit and debit, so that the change is stored before the frame ends.
-    static inline Event<> OnBalanceChanged;
 
     static void LoadPrefs();
-    /// Stores the balances and writes the preference file. False when the file could not be
-    /// written, which keeps the previous one.
+    /// Stores the balances and queues the write of the preference file. False when the data
+    /// folder cannot be used; a failed write keeps the previous file.
     static bool SavePrefs();
 
     class Unseen;

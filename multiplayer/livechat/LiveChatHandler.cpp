@@ -11,7 +11,6 @@
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Tween.h"
-#include "profile/ProfileHandler.h"
 
 namespace orvane {
 namespace {
@@ -139,8 +138,6 @@ void LiveChatHandler::SetBlockStatus(const QString& userId, bool isBlocked) {
     BlockedUsers.removeAll(userId);
     if (isBlocked) BlockedUsers.append(userId);
     AppPrefs::SetString(kBlockedUsersPreference, json::Dump(BlockedUsers));
-    // Only the profile's save writes the file, so that no entry is stored without its companions.
-    ProfileHandler::Instance->SaveSoon();
     AnalyticsController::LogEvent(QString("LiveChatUser") + (isBlocked ? "Blocked" : "Unblocked"));
 }
 

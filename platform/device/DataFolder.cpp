@@ -6,16 +6,25 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <csignal>
 #include <cstdio>
 
+#include "platform/device/DiskQueue.h"
 #include "platform/engine/Log.h"
 
 namespace orvane {
 
+// Beyond a file-size limit (a quota, ulimit -f) a write then fails as on a full disk, which keeps
+// the last save, instead of ending the game. Set as the program loads, since Qt writes caches of
+// its own before any folder is opened.
+[[maybe_unused]] const bool kIgnoresFileSizeSignal = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+
 DataFolder::DataFolder(const QString& path) {
+    DiskQueue::Settle();
     const QString standard =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/orvane";
     path_ = QDir(path.isEmpty() ? standard : path).absolutePath();
+    error_.clear();
     QDir().mkpath(path_);
     // The kernel drops this lock with the process, so a killed game never leaves a stale one.
     lock_ = ::open(QFile::encodeName(File("lock")), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
@@ -30,16 +39,26 @@ DataFolder::DataFolder(const QString& path) {
 }
 
 DataFolder::~DataFolder() {
+    DiskQueue::Stop();
     if (lock_ >= 0) ::close(lock_);
 }
 
+bool DataFolder::Exists(const QString& name) {
+    DiskQueue::Settle();
+    return error_.isEmpty() && QFile::exists(File(name));
+}
+
 std::optional<QByteArray> DataFolder::Read(const QString& name) {
+    if (!error_.isEmpty()) return std::nullopt;
+    DiskQueue::Settle();
     QFile file(File(name));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll();
 }
 
 bool DataFolder::Write(const QString& name, const QByteArray& bytes) {
+    if (!error_.isEmpty()) return false;
+    DiskQueue::Settle();
     const QString draft = name + ".tmp";
     QFile file(File(draft));
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered,
@@ -47,12 +66,28 @@ bool DataFolder::Write(const QString& name, const QByteArray& bytes) {
         file.write(bytes) == bytes.size() && ::fsync(file.handle()) == 0 && Move(draft, name)) {
         return true;
     }
-    Log::Error(QString("Cannot write %1: %2.").arg(File(name), qt_error_string(errno)));
+    const QString error = QString("Cannot write %1: %2.").arg(File(name), qt_error_string(errno));
+    DiskQueue::IsWriting() ? DiskQueue::NoteError(error) : Log::Error(error);
     file.remove();
     return false;
 }
 
+std::optional<QString> DataFolder::KeepAside(const QString& name) {
+    if (!Exists(name)) return std::nullopt;
+    QString aside = name + ".damaged";
+    for (int n = 2; Exists(aside); ++n) aside = name + ".damaged" + QString::number(n);
+    if (!Move(name, aside)) return std::nullopt;
+    return aside;
+}
+
+bool DataFolder::Remove(const QString& name) {
+    DiskQueue::Settle();
+    return QFile::remove(File(name));
+}
+
 bool DataFolder::Move(const QString& from, const QString& to) {
+    if (!error_.isEmpty()) return false;
+    DiskQueue::Settle();
     if (std::rename(QFile::encodeName(File(from)), QFile::encodeName(File(to))) != 0) return false;
     // The order of two moves survives a power cut only if the folder is synced between them.
     const int folder = ::open(QFile::encodeName(path_), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

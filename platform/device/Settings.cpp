@@ -7,8 +7,6 @@
 namespace orvane {
 namespace {
 
-constexpr const char* kSettingsFile = "settings.json";
-
 Json settings = Json::object();
 Json savedSettings = settings;
 
@@ -17,18 +15,28 @@ const Json& Setting(const QString& key) { return json::Field(settings, key.toStd
 }  // namespace
 
 void Settings::Load() {
-    const auto stored = json::ParseUtf8(DataFolder::Read(kSettingsFile).value_or("{}"));
+    const auto stored = json::ParseUtf8(DataFolder::Read(kFile).value_or("{}"));
     const bool readable = stored && stored->is_object();
-    if (!readable) Log::Error("The settings cannot be read; the defaults are used.");
+    if (!readable) {
+        DataFolder::KeepAside(kFile);
+        Log::Error("The settings cannot be read; the defaults are used.");
+    }
     settings = savedSettings = readable ? *stored : Json::object();
 }
 
 bool Settings::Save() {
     if (settings == savedSettings) return true;
-    if (!DataFolder::Write(kSettingsFile, json::DumpUtf8(settings))) return false;
-    savedSettings = settings;
+    if (!DataFolder::Error().isEmpty()) return false;
+    DiskQueue::Add({kFile}, {SavingStep()});
     return true;
 }
+
+DiskQueue::Step Settings::SavingStep() {
+    savedSettings = settings;
+    return [bytes = json::DumpUtf8(settings)] { return DataFolder::Write(kFile, bytes); };
+}
+
+bool Settings::HasUnsavedChanges() { return settings != savedSettings; }
 
 bool Settings::HasKey(const QString& key) { return !Setting(key).is_null(); }
 

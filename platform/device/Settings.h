@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/device/DiskQueue.h"
+
 namespace orvane {
 
 /// The device's plain key-value settings. Changes reach the disk with Save, which also runs when
@@ -10,7 +12,12 @@ class Settings {
 public:
     /// Reads the data folder's settings, dropping what is in memory.
     static void Load();
+    /// Queues the write; false when the data folder cannot be used.
     static bool Save();
+    static bool HasUnsavedChanges();
+    /// The step that writes the settings as they are now, which then count as saved.
+    static DiskQueue::Step SavingStep();
+    static constexpr const char* kFile = "settings.json";
 
     static bool HasKey(const QString& key);
     static int GetInt(const QString& key, int fallback = 0);

@@ -1,7 +1,6 @@
 #include "progression/rewards/Prize.h"
 
 #include "foundation/analytics/AnalyticsController.h"
-#include "profile/ProfileHandler.h"
 #include "profile/avatars/ProfileAvatarHandler.h"
 #include "progression/cosmetics/ChatMessageHandler.h"
 #include "progression/cosmetics/DeckBackHandler.h"
@@ -58,7 +57,6 @@ Global::Unseen GrantPrizeUnseen(const Prize& prize) {
         [](const DeckBackInfo* won) { DeckBackHandler::Instance->PurchaseDeckBack(won->id); },
         [](const EmoticonInfo* won) { EmoticonsHandler::Instance->PurchaseEmoticon(won->id); },
         [](const ProfileAvatarInfo* won) { ProfileAvatarHandler::Instance->AvatarPurchased(won); });
-    ProfileHandler::Instance->SaveSoon();
     return unseen;
 }
 

@@ -1,6 +1,5 @@
 #include "progression/rewards/RewardTable.h"
 
-#include "profile/ProfileHandler.h"
 #include "progression/items/InventoryHandler.h"
 
 namespace orvane {
@@ -24,7 +23,6 @@ void GrantItemsAndCoins(const QList<ScratchCard>& items, int coins) {
     for (const ScratchCard& line : items)
         InventoryHandler::Instance->PurchaseItem(line.Id, line.Amount);
     if (coins > 0) Global::CreditCurrency(Global::CurrencyType::Coins, coins);
-    ProfileHandler::Instance->SaveSoon();
 }
 
 }  // namespace orvane

@@ -1,7 +1,5 @@
 #include <sys/resource.h>
 
-#include <csignal>
-
 #include "foundation/prefs/AppPrefs.h"
 #include "platform/device/Settings.h"
 #include "tests/fixtures/GameTest.h"
@@ -11,6 +9,7 @@ namespace orvane::test {
 namespace {
 
 struct Prefs : testing::Test {
+    Prefs() { StartAnew(); }
     static void StartAnew() {
         Settings::Load();
         AppPrefs::Unload();
@@ -28,7 +27,8 @@ struct Prefs : testing::Test {
 
     TempDir dir;
     DataFolder folder{QString::fromStdString(dir.Path())};
-    const std::string file = dir / "AppPrefs.bin", settings = dir / "settings.json";
+    const std::string file = dir / "AppPrefs.bin", settings = dir / "settings.json",
+                      good = dir / "AppPrefs.good";
 };
 
 TEST_F(Prefs, AnyTextAndEveryTypeSurvivesASave) {
@@ -66,43 +66,102 @@ TEST_F(Prefs, ARemovalAloneWritesNothing) {
     EXPECT_EQ(CoinsAtNextStart(), 5);
 }
 
-TEST_F(Prefs, AFileThatWasCutEditedOrCopiedWithoutItsHashStartsEmpty) {
-    const std::string whole = Save(5).first;
+/// Every way of damaging a copy at rest: cut short anywhere, or one bit flipped anywhere.
+std::vector<std::string> Damaged(const std::string& whole) {
+    std::vector<std::string> damaged;
     for (size_t at = 0; at < whole.size(); ++at) {
-        std::string edited = whole;
-        edited[at] ^= 0x81;
-        for (const std::string& damaged : {whole.substr(0, at), edited}) {
-            WriteFile(file, damaged);
-            EXPECT_EQ(CoinsAtNextStart(), 100) << at;
-        }
+        std::string flipped = whole;
+        flipped[at] ^= static_cast<char>(1 << (at * 5 % 8));
+        damaged.insert(damaged.end(), {whole.substr(0, at), flipped});
     }
+    return damaged;
+}
+
+TEST_F(Prefs, ADamagedFileOrHashFallsBackToTheLastGoodSave) {
+    Save(5);
+    const std::string whole = Save(6).first;
+    for (const std::string& damaged : Damaged(whole)) {
+        WriteFile(file, damaged);
+        ASSERT_EQ(CoinsAtNextStart(), 6) << testing::PrintToString(damaged);
+        EXPECT_FALSE(AppPrefs::LostSave());
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(CoinsAtNextStart(), 6);
     WriteFile(file, whole);
-    EXPECT_EQ(CoinsAtNextStart(), 5);
+    for (const char* settingsText : {"", "{}", "{\"Hash\":\"1\"}", "{\"Hash\":"}) {
+        WriteFile(settings, settingsText);
+        EXPECT_EQ(CoinsAtNextStart(), 6) << settingsText;
+    }
     std::filesystem::remove(settings);
+    EXPECT_EQ(CoinsAtNextStart(), 6);
+    // The next save stands on the copy that was used, and mends the rest.
+    Save(7);
+    std::filesystem::remove(good);
+    EXPECT_EQ(CoinsAtNextStart(), 7);
+}
+
+TEST_F(Prefs, WithNoGoodCopyLeftTheDamagedOnesAreKeptAsideAndTheLossIsTold) {
+    const std::string whole = Save(5).first, wholeGood = ReadFile(good);
+    // Tampering gains nothing: only a copy that the game wrote passes its hash.
+    const std::vector<std::string> damagedGood = Damaged(wholeGood);
+    for (size_t at = 0; at < damagedGood.size(); at += 3) {
+        WriteFile(file, whole.substr(0, at % whole.size()));
+        WriteFile(good, damagedGood[at]);
+        ASSERT_EQ(CoinsAtNextStart(), 100) << at;
+        EXPECT_TRUE(AppPrefs::LostSave());
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    // A file of before the good copy, with its hash lost.
+    std::filesystem::remove_all(dir.Path());
+    std::filesystem::create_directories(dir.Path());
+    WriteFile(file, whole);
     EXPECT_EQ(CoinsAtNextStart(), 100);
+    EXPECT_TRUE(AppPrefs::LostSave());
+    EXPECT_EQ(ReadFile(file + ".damaged"), whole);
+
+    Save(8);
+    EXPECT_EQ(CoinsAtNextStart(), 8);
+    EXPECT_FALSE(AppPrefs::LostSave());
+    EXPECT_EQ(ReadFile(file + ".damaged"), whole) << "never overwritten";
+    WriteFile(file, "8");
+    WriteFile(good, "8");
+    EXPECT_EQ(CoinsAtNextStart(), 100);
+    EXPECT_EQ(ReadFile(file + ".damaged"), whole);
+    EXPECT_EQ(ReadFile(file + ".damaged2"), "8");
+    EXPECT_EQ(ReadFile(good + ".damaged"), "8");
 }
 
 TEST_F(Prefs, AKillAtAnyStepOfASaveLeavesTheOldOrTheNew) {
     const auto [oldFile, oldSettings] = Save(5);
+    const std::string oldGood = ReadFile(good);
     const auto [newFile, newSettings] = Save(6);
-    const auto killedWith = [&](const std::string& next, const std::string& hash) {
-        WriteFile(file, oldFile);
-        WriteFile(file + ".next", next);
+    const std::string newGood = ReadFile(good);
+    const auto killedWith = [&](const std::string& atFile, const std::string& next,
+                                const std::string& hash, const std::string& goodCopy) {
+        std::filesystem::remove(file + ".next");
+        WriteFile(file, atFile);
+        if (!next.empty()) WriteFile(file + ".next", next);
         WriteFile(settings, hash);
+        WriteFile(good, goodCopy);
         return CoinsAtNextStart();
     };
     for (size_t at = 0; at <= newFile.size(); ++at) {
-        EXPECT_EQ(killedWith(newFile.substr(0, at), oldSettings), 5) << at;
+        EXPECT_EQ(killedWith(oldFile, newFile.substr(0, at), oldSettings, oldGood), 5) << at;
     }
-    EXPECT_EQ(killedWith(newFile, newSettings), 6);
+    EXPECT_EQ(killedWith(oldFile, newFile, newSettings, oldGood), 6);
     EXPECT_EQ(CoinsAtNextStart(), 6);
+    for (size_t at = 0; at <= newGood.size(); ++at) {
+        EXPECT_EQ(killedWith(newFile, "", newSettings, newGood.substr(0, at)), 6) << at;
+    }
+    // Each copy goes with its own hash: the good one holds, whatever the settings say.
+    EXPECT_EQ(killedWith(oldFile, "", newSettings, newGood), 6);
+    EXPECT_EQ(killedWith(newFile.substr(1), "", oldSettings, oldGood), 5);
 }
 
 TEST_F(Prefs, ADiskThatFillsUpAtAnyByteKeepsTheOldSave) {
     Settings::SetString("Padding",
                         QString(20, 'x'));  // So that either file can be the one to fail.
     Save(5);
-    std::signal(SIGXFSZ, SIG_IGN);
     rlimit unlimited;
     ::getrlimit(RLIMIT_FSIZE, &unlimited);
     bool saved = false;

@@ -52,12 +52,8 @@ TEST(Startup, EveryProgramTellsItsUsageAndVersionWithoutADisplay) {
     }
 }
 
-TEST(Startup, ABadOptionOrABusyFolderIsRefusedWithItsReason) {
-    Device first;
-    first.Look();
+TEST(Startup, ABadOptionIsRefusedWithItsReason) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
-        {{"--data-dir", first.DataDir().Path()}, "Another game is running"},
-        {{"--data-dir", "/dev/null/below"}, "Cannot use the data folder"},
         {{"--server", "nonsense"}, "--server takes an address"},
         {{"--size", "wide"}, "--size takes"},
     };

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
-#include <csignal>
 #include <random>
 
 #include "tests/support/AccountSteps.h"
@@ -121,8 +120,6 @@ protected:
         phone.Press("Yes");
     }
 
-    // So that a write past the limit fails, as on a full disk, instead of ending the process.
-    const bool ignoresLimitSignal_ = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
     ServerProcess server;
     Device phone{{.server = server.Url()}};
 };
@@ -153,6 +150,100 @@ TEST_F(FullDisk, TellsThePlayerOnceKeepsTheLastSaveAndSavesOnceThereIsRoom) {
     phone.Restart();
     phone.ReachMenu();
     EXPECT_EQ(phone.Cash(), shown);
+}
+
+TEST(Wheel, ASpinCutShortByAKillCostsNothingAndWinsNothing) {
+    Device phone;
+    phone.ReachMenu();
+    phone.SetWallet(5000, 5000);
+    CloseAllScreens(phone);
+    // The wheel stops after 6 s.
+    for (const double seconds : {0.2, 3.1, 5.8}) {
+        const Json before = phone.Save();
+        phone.Press("Options");
+        phone.Press("SpinWheel");
+        phone.Tap("PaidSpin");
+        phone.Advance(seconds);
+        phone.Kill();
+        phone.Restart();
+        phone.ReachMenu();
+        const Json after = phone.Save();
+        EXPECT_EQ(after["GCR"], before["GCR"]) << seconds;
+        EXPECT_EQ(after["INV"], before["INV"]) << seconds;
+        CloseAllScreens(phone);
+    }
+}
+
+TEST(UnusableData, AFileSizeLimitOrAFolderThatCannotBeUsedIsToldInTheWindowAndPlayGoesOn) {
+    const Device first;
+    const std::vector<std::pair<DeviceOptions, std::string>> cases{
+        {{.launcher = {"prlimit", "--fsize=0"}}, "out of storage"},
+        {{.moreArguments = {"--data-dir", "/dev/null/below"}}, "Cannot use the data folder"},
+        {{.moreArguments = {"--data-dir", first.DataDir().Path()}}, "Another game is running"},
+    };
+    for (const auto& [options, reason] : cases) {
+        Device phone(options);
+        phone.WaitForText("PROGRESS NOT SAVED!");
+        const std::vector<std::string> texts = phone.Look().texts;
+        EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(reason)));
+        phone.Press("Yes");
+        phone.ReachMenu();
+        CloseAllScreens(phone);
+        StartMatch(phone);
+        EXPECT_THAT(phone.Look().scene, testing::StartsWith("game")) << "play goes on";
+    }
+}
+
+/// A save damaged at rest, as a bad sector or an editor leaves it.
+class DamagedSave : public testing::Test {
+protected:
+    void SetUp() override {
+        phone.ReachMenu();
+        phone.SetWallet(4321, 1234);
+        phone.Quit();
+    }
+    void Damage(const std::string& name, size_t seed) {
+        const std::string path = phone.DataDir() / name;
+        std::string bytes = ReadFile(path);
+        std::mt19937 random(seed);
+        const size_t at = std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(random);
+        if (seed % 2 == 0) {
+            bytes.resize(at);
+        } else {
+            bytes[at] ^= static_cast<char>(1 << (seed % 8));
+        }
+        WriteFile(path, bytes);
+    }
+
+    Device phone;
+};
+
+TEST_F(DamagedSave, FallsBackToTheGoodCopy) {
+    for (size_t seed = 31; seed < 35; ++seed) {
+        Damage(seed < 33 ? "AppPrefs.bin" : "settings.json", seed);
+        phone.Restart();
+        phone.ReachMenu();
+        EXPECT_EQ(phone.Cash(), 4321) << seed;
+        EXPECT_FALSE(phone.Shows("SAVE DAMAGED!"));
+        phone.Quit();
+    }
+}
+
+TEST_F(DamagedSave, WithNoGoodCopyLeftKeepsTheFilesAsideAndSaysSo) {
+    Damage("AppPrefs.bin", 41);
+    Damage("AppPrefs.good", 42);
+    const std::string damaged = ReadFile(phone.DataDir() / "AppPrefs.bin");
+    phone.Restart();
+    phone.WaitForText("SAVE DAMAGED!");
+    phone.Press("Yes");
+    phone.ReachMenu();
+    EXPECT_EQ(phone.Cash(), 1000);
+    phone.SetWallet(2000, 100);
+    phone.Kill();
+    phone.Restart();
+    phone.ReachMenu();
+    EXPECT_EQ(phone.Cash(), 2000);
+    EXPECT_EQ(ReadFile(phone.DataDir() / "AppPrefs.bin.damaged"), damaged);
 }
 
 }  // namespace

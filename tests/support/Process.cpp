@@ -44,6 +44,8 @@ Process::Process(const std::vector<std::string>& command, const Options& options
     }
     if (id_ == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // An ignored signal is inherited: the program must cope as if started from the desktop.
+        std::signal(SIGXFSZ, SIG_DFL);
         ::dup2(in[0], STDIN_FILENO);
         ::dup2(out[1], STDOUT_FILENO);
         if (options.captureErrors) ::dup2(out[1], STDERR_FILENO);

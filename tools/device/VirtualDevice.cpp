@@ -5,6 +5,7 @@
 #include <map>
 
 #include "foundation/PseudoRandom.h"
+#include "platform/device/DiskQueue.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scenes.h"
@@ -51,6 +52,8 @@ void VirtualDevice::Launch() {
 
 Json VirtualDevice::Handle(const Json& command) {
     Json result = Dispatch(command);
+    // So that a test's kill falls between saves, as its seed says, however busy the disk is.
+    DiskQueue::Settle();
     // What this device has sent is at the server before the test turns to the next device.
     Loop::WaitWhileBusy(kNetworkPatienceMilliseconds);
     if (const QStringList warnings = qml_watch::Take(); !warnings.isEmpty()) {

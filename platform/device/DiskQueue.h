@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace orvane {
+
+/// Writes the data folder's files away from the main thread, whose frames a busy disk would
+/// otherwise hold up by tens of milliseconds. Batches run one after another, in the order given;
+/// the first step of a batch that fails skips the rest of it, so a batch ordered to survive a kill
+/// at any step stays so.
+class DiskQueue {
+public:
+    using Step = std::function<bool()>;
+
+    /// Returns at once. A batch that has not begun is dropped when a newer one writes all of its
+    /// files, since the newer one holds everything that it would have stored.
+    static void Add(QStringList files, std::vector<Step> steps);
+    /// Waits until every batch has run. On the writing thread itself it returns at once.
+    static void Settle();
+    /// Settles and ends the writing thread; the next batch starts another.
+    static void Stop();
+    /// Whether every batch that ended since the last call went well, with the errors of those that
+    /// did not; none when no batch ended.
+    static std::optional<std::pair<bool, QStringList>> TakeOutcome();
+
+    /// Whether the caller is the writing thread.
+    static bool IsWriting();
+    /// Keeps an error of the writing thread for TakeOutcome.
+    static void NoteError(const QString& error);
+};
+
+}  // namespace orvane

@@ -72,6 +72,9 @@ public:
     static bool IsPlayerLocal(const OnlinePlayerData* seat);
     /// The list fills a table of the current settings, and the local player is on it.
     bool HasCompleteSeats() const;
+    /// The seats are complete, and every person they name is in the room with this device. Only
+    /// such a match is dealt: a seat whose person is elsewhere would be played by two devices.
+    bool AreSeatsHeld() const;
     void SetProfiles(SeatsCallback callback);
     /// The local seat of server index 0.
     int GetMasterIndex() const;
@@ -107,6 +110,9 @@ public:
     static void ShowGameEnded();
     /// The turn timer of a seat that another device plays has run out.
     void StartTimeOutWatch();
+    /// From the seat list or a rematch's acceptance on, the match room is this device's until the
+    /// deal, which waits for everybody it names. A lost connection, meanwhile, leads back into it.
+    void ExpectDeal();
 
     // Quick chat and the rematch (sync/Signals.cpp).
     void SentChatEmoticon(int player, int id, bool isEmotiOrMessage);
@@ -162,6 +168,7 @@ private:
     void CarryOnAlone();
     void OnPlayerJoinedOrLeft(const QString& userId, bool joined);
     void OnMultiplayerDisconnected();
+    Routine RejoinBeforeDeal();
     Routine ShowDisconnected(double delay);
     void Reconnect();
 
@@ -198,9 +205,12 @@ private:
     bool isOutOfTouch_ = false;
     bool wantsFullData_ = false;
     bool wasMaster_ = false;
+    /// Between the seat list, or a rematch's acceptance, and the deal.
+    bool isAwaitingDeal_ = false;
     double nextRequestAt_ = 0;
     QStringList awaitingFullData_;
-    RoutineHandle rebuilding_, waitingForState_, waitingForDeal_, watch_, disconnectNotice_;
+    RoutineHandle rebuilding_, waitingForState_, waitingForDeal_, watch_, disconnectNotice_,
+        rejoining_;
 };
 
 }  // namespace orvane

@@ -60,6 +60,8 @@ private:
     void OnTeamFormedEvent(const Json& data);
     void OnJoinRoomEvent(const Json& data);
     void OnUserStatusUpdate(const QString& userId, int status);
+    void OnDisconnected();
+    Routine SearchAgain();
     void OnHostClosedGame(const QString& userId);
 
     Action confirmCallback, onDestroyCallback;
@@ -74,7 +76,9 @@ private:
     /// Those in the channel who have given their details, and thus play.
     QSet<QString> answered_;
     double waitTime = 20;
-    RoutineHandle finishing_;
+    /// Asks the transport for a matchmaking channel; empty while the search follows somebody else.
+    Action search_;
+    RoutineHandle finishing_, searchingAgain_;
 };
 
 }  // namespace orvane

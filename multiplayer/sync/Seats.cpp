@@ -174,6 +174,15 @@ bool MultiplayerDataController::HasCompleteSeats() const {
            std::ranges::any_of(OnlinePlayers, isLocal);
 }
 
+bool MultiplayerDataController::AreSeatsHeld() const {
+    if (!HasCompleteSeats()) return false;
+    // A LAN host answers for its room.
+    if (Hub().IsLan()) return true;
+    return Hub().IsConnected() && std::ranges::all_of(OnlinePlayers, [](const OnlineSeat& seat) {
+               return !seat->BelongsToPerson() || Hub().IsRoomMember(seat->userId);
+           });
+}
+
 OnlineSeat MultiplayerDataController::FindSeat(const QString& userId) const {
     return OnlinePlayers.value(UserIdsOf(OnlinePlayers).indexOf(userId));
 }

@@ -50,8 +50,9 @@ void MultiplayerDataController::KeepMatchMoving() {
     }
 }
 
-/// The master starts the deal. A device that came late asks for the state instead, and one whose
-/// master never arrives takes its place.
+/// The master starts the deal once everybody whom the seats name is in the room. A device that came
+/// late asks for the state instead, and one whose master never deals takes its place. Without a
+/// deal, every device gives the match up alike.
 Routine MultiplayerDataController::WaitForDeal() {
     // The table gets its seat records as the rest of the scene starts.
     AWAIT(NextFrame());
@@ -59,7 +60,7 @@ Routine MultiplayerDataController::WaitForDeal() {
     nextRequestAt_ = start + kSecondsBetweenRequests;
     for (double waited = 0; waited < kSecondsToGiveUpDeal; waited = Time::Real() - start) {
         const bool hasBegun = gameData.HasTurnAfter(TurnRecord::kDealTurn - 1);
-        if (!isOutOfTouch_ && HasCompleteSeats() && !hasBegun && unconfirmed_.isEmpty()) {
+        if (!isOutOfTouch_ && AreSeatsHeld() && !hasBegun && unconfirmed_.isEmpty()) {
             if (waited > kSecondsToStartDeal) Hub().MakeMeMaster();
             if (IsMaster()) GenerateGameDataAndSend();
         }

@@ -1,0 +1,73 @@
+// The seconds between a match being made and its deal, and between a rematch and its deal, on a
+// network that fails just then.
+
+#include <gtest/gtest.h>
+
+#include "tests/support/FaultyLink.h"
+#include "tests/support/Online.h"
+#include "tests/support/ServerProcess.h"
+
+namespace orvane::test {
+namespace {
+
+class DealFaultTest : public testing::Test {
+protected:
+    /// Every device has a link of its own to the server.
+    Party& Gather(int people) {
+        std::vector<std::string> urls;
+        for (int person = 0; person < people; ++person) {
+            urls.push_back(links_.emplace_back(server_.Url()).Url());
+        }
+        return party_.emplace(urls);
+    }
+
+    void Search(const std::string& seating = "Players2") {
+        for (Driver* device : party_->All()) SearchQuickMatch(*device, "Classic", seating);
+    }
+
+    void AdvanceUntil(const std::function<bool()>& condition, double seconds, const char* what) {
+        WaitTogether(party_->All(), condition, seconds, what);
+    }
+
+    bool AnybodyShows(const std::string& text) {
+        return !party_->Everybody([&](Driver& device) { return !device.Shows(text); });
+    }
+
+    void CutFor(int person, double seconds) {
+        links_[person].Cut();
+        AdvanceTogether(party_->All(), seconds);
+        links_[person].Mend();
+    }
+
+    /// The devices agree on one dealt match and play it to one winner.
+    void ExpectOneMatch() {
+        WaitForDeal(party_->All());
+        FinishMatch(party_->All(), 0);
+        int winners = 0;
+        for (Driver* device : party_->All()) {
+            EXPECT_EQ(CountResults(*device, "Won") + CountResults(*device, "Lose"), 1);
+            winners += CountResults(*device, "Won");
+        }
+        EXPECT_EQ(winners, 1);
+    }
+
+    ServerProcess server_;
+    std::deque<FaultyLink> links_;
+    std::optional<Party> party_;
+};
+
+TEST_F(DealFaultTest, ACutWhileTheTableIsShownEndsInOneMatch) {
+    for (int person : {0, 1}) {
+        SCOPED_TRACE(person);
+        Gather(2);
+        Search();
+        AdvanceUntil([&] { return AnybodyShows("ALL PLAYERS JOINED."); }, 30, "the seat list");
+        CutFor(person, 3);
+        ExpectOneMatch();
+        party_.reset();
+        links_.clear();
+    }
+}
+
+}  // namespace
+}  // namespace orvane::test

@@ -69,5 +69,47 @@ TEST_F(DealFaultTest, ACutWhileTheTableIsShownEndsInOneMatch) {
     }
 }
 
+TEST_F(DealFaultTest, AServerDownWhileTheTableIsShownEndsInOneMatch) {
+    Gather(2);
+    Search();
+    AdvanceUntil([&] { return AnybodyShows("ALL PLAYERS JOINED."); }, 30, "the seat list");
+    server_.Kill();
+    AdvanceTogether(party_->All(), 3);
+    server_.Restart();
+    ExpectOneMatch();
+}
+
+TEST_F(DealFaultTest, ASearchWhoseServerWasDownMeetsWhenItReturns) {
+    Gather(2);
+    Search();
+    server_.Kill();
+    AdvanceTogether(party_->All(), 4);
+    server_.Restart();
+    AdvanceUntil([&] { return AnybodyShows("ALL PLAYERS JOINED."); }, 20, "the seat list");
+    ExpectOneMatch();
+}
+
+TEST_F(DealFaultTest, ACutJustAfterARematchIsAcceptedEndsInOneMatch) {
+    for (int person : {0, 1}) {
+        SCOPED_TRACE(person);
+        Party& party = Gather(2);
+        party.StartQuickMatch();
+        FinishMatch(party.All(), 0);
+        for (Driver* device : party.All()) CollectRewards(*device);
+        party[0].Press("PlayAgain");
+        party[1].Press("PlayAgain");
+        AdvanceTogether(party.All(), 0.5);
+        CutFor(person, 3);
+        WaitForDeal(party.All());
+        FinishMatch(party.All(), 1);
+        for (Driver* device : party.All()) {
+            EXPECT_EQ(CountResults(*device, "Won") + CountResults(*device, "Lose"), 2);
+        }
+        EXPECT_EQ(CountResults(party[0], "Won") + CountResults(party[1], "Won"), 2);
+        party_.reset();
+        links_.clear();
+    }
+}
+
 }  // namespace
 }  // namespace orvane::test

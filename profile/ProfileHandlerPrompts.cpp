@@ -24,7 +24,7 @@ Routine ProfileHandler::Insist(PopupType type, QString title, QString text, Acti
         if (!shown) co_return;
         const Ref<PopupUI> popup = shown->RemainAtTop()->SetData(
             title, text, [answer] { *answer = true; }, [answer] { *answer = false; });
-        const Wait settled = Until([=] { return !popup || !server->IsAuthenticated(); });
+        const Wait settled = UntilOwn([=] { return !popup || !server->IsAuthenticated(); });
         AWAIT(settled);
         Destroy(popup);
     }
@@ -59,7 +59,8 @@ Routine ProfileHandler::DifferentDeviceLinked() {
         LoadDefaultData();
         SaveProfile();
     };
-    AWAIT(Until([] { return Scenes::ActiveIndex() == kMenuBuildIndex && !Scenes::IsLoading(); }));
+    AWAIT(
+        UntilOwn([] { return Scenes::ActiveIndex() == kMenuBuildIndex && !Scenes::IsLoading(); }));
     AWAIT(Seconds(0.3));
     AWAIT(Insist(PopupType::Popup, "DIFFERENT DEVICE LINKED!",
                  "Your account is linked with another device. Do you want to link your account "

@@ -47,8 +47,8 @@ protected:
 
 private:
     Routine Measure() {
-        AWAIT(Until([] { return MainMenuUI::Instance != nullptr; }));
-        AWAIT(Until([this, drawn = framesDrawn_] { return framesDrawn_ > drawn; }));
+        AWAIT(UntilOwn([] { return MainMenuUI::Instance != nullptr; }));
+        AWAIT(UntilOwn([this, drawn = framesDrawn_] { return framesDrawn_ > drawn; }));
         std::cout << "ready" << std::endl;
         AWAIT(MeasureIdleMenu());
         AWAIT(MeasureDeal());
@@ -73,12 +73,12 @@ private:
     Routine MeasureDeal() {
         GameRulesManager::TeamType = GameRulesManager::PlayerTeamType::Players4;
         MainMenuUI::Instance->LoadMultiplayerScene();
-        AWAIT(Until([] {
+        AWAIT(UntilOwn([] {
             const GameController* match = GameController::Instance;
             return match && match->players[1]->hand->AvailableCardCount() > 0;
         }));
         frameSeconds_.clear();
-        AWAIT(Until([] { return GameController::Instance->ActivePlayer() != nullptr; }));
+        AWAIT(UntilOwn([] { return GameController::Instance->ActivePlayer() != nullptr; }));
         std::ranges::sort(frameSeconds_);
         const size_t frames = frameSeconds_.size();
         std::cout << 1000 * frameSeconds_[frames / 2] << ' '

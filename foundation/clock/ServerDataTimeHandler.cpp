@@ -12,6 +12,8 @@ namespace orvane {
 namespace {
 
 constexpr const char* kLastLoginKey = "LastLogin";
+/// The request has a limit of its own; this one holds even where it never ends.
+constexpr double kSecondsForDate = 20;
 
 }  // namespace
 
@@ -43,9 +45,15 @@ void ServerDataTimeHandler::ReadDateHeader(const QString& date) {
     isDateFetched_ = true;
 }
 
+OthersWait ServerDataTimeHandler::WaitForDate() const {
+    return WaitForOthers([this] { return isDateFetched_ || hasRequestEnded_; }, kSecondsForDate,
+                         [] { Log::Warning("The server's time did not come."); });
+}
+
 Routine ServerDataTimeHandler::FetchTime() {
     const auto request = http::Get(build_settings::ClockAddress());
     AWAIT(request);
+    hasRequestEnded_ = true;
     const HttpResponse& response = request.Result();
     if (response.status == 0) {
         Log::Warning("The server's time is unknown: " + response.error);

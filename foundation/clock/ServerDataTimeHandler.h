@@ -13,6 +13,9 @@ public:
 
     /// Stays false for the whole run when the one request at start-up fails.
     bool IsDateFetched() const { return isDateFetched_; }
+    /// Ends once the date is fetched or its request has failed, within a limit; the caller reads
+    /// IsDateFetched to know which.
+    OthersWait WaitForDate() const;
     /// In UTC; meaningful once the date is fetched.
     QDateTime Now() const;
     /// Whether a UTC day has begun since this last said so. It says so once for each day.
@@ -31,6 +34,7 @@ private:
     QDateTime serverTime{QDate(1, 1, 1), QTime(0, 0), Qt::UTC};
     double startTime = 0;
     bool isDateFetched_ = false;
+    bool hasRequestEnded_ = false;
 };
 
 }  // namespace orvane

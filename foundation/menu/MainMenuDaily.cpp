@@ -45,8 +45,7 @@ void OfferToLearn() {
 Routine MainMenuUI::CheckForDailyBonusDelayed() {
     AWAIT(NextFrame());
     if (std::exchange(isCheckingBonus, true)) co_return;
-    AWAIT(
-        Until([] { return ServerDataTimeHandler::Instance->IsDateFetched() || IsFirstLaunch(); }));
+    if (!IsFirstLaunch()) AWAIT(ServerDataTimeHandler::Instance->WaitForDate());
     // What the check opens would vanish with this scene. The menu after the match makes up for it.
     if (!loadingScene_.IsRunning()) CheckForDailyBonus();
     isCheckingBonus = false;

@@ -7,6 +7,7 @@
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/lobby/MultiplayerModeSelection.h"
 #include "platform/device/Settings.h"
+#include "platform/engine/Log.h"
 #include "progression/items/ItemMultipliersHandler.h"
 
 namespace orvane {
@@ -60,7 +61,10 @@ Routine MainMenuUI::Rejoin() {
     };
     MultiplayerHandler::Instance->RejoinRoom(Settings::GetString("CloudRegion"),
                                              Settings::GetString("CurrentRoom"), answered);
-    AWAIT(Until([refusal] { return refusal.GetTask().IsDone(); }, kRejoinPatienceSeconds));
+    // What follows a refusal and a silence alike is below: the match is given up unless it is being
+    // rebuilt.
+    AWAIT(WaitForOthers([refusal] { return refusal.GetTask().IsDone(); }, kRejoinPatienceSeconds,
+                        [] { Log::Info("No answer to the rejoin"); }));
     if (online->IsRebuilding()) co_return;
 
     ForgetActiveMatch();

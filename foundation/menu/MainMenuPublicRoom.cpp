@@ -11,7 +11,9 @@ Routine MainMenuUI::CheckForRoomData() {
     rooms->EndRoomPlaying();
     rooms->ShowOwedPrize();
     rooms->OnRoomDataChanged.Subscribe(this, &MainMenuUI::ReceivedPublicRoomData);
-    AWAIT(Until([] { return ServerDataTimeHandler::Instance->IsDateFetched(); }));
+    AWAIT(ServerDataTimeHandler::Instance->WaitForDate());
+    // A room cannot be timed without the server's clock.
+    if (!ServerDataTimeHandler::Instance->IsDateFetched()) co_return;
     rooms->ResumeSavedRoom();
     ReceivedPublicRoomData();
 }

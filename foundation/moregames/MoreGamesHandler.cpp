@@ -8,7 +8,7 @@ namespace orvane {
 
 Wait MoreGamesHandler::FetchGames() {
     if (!MoreGames) StartRoutine(FetchFromServer());
-    return Until([this] { return MoreGames.has_value(); });
+    return UntilOwn([this] { return MoreGames.has_value(); });
 }
 
 Routine MoreGamesHandler::FetchFromServer() {

@@ -125,7 +125,7 @@ Routine PopupUI::PlaySlideOutSound(double delay) {
 Routine PopupUI::CheckForTap(double allowedTime) {
     const double end = Time::Real() + allowedTime;
     AWAIT(RealTimeDelay(kPopupDeafSeconds));
-    AWAIT(Until([end] { return Time::Real() >= end || Input::WasReleased(); }));
+    AWAIT(UntilOwn([end] { return Time::Real() >= end || Input::WasReleased(); }));
     if (Time::Real() >= end) co_return;
     SoundController::ButtonClick();
     DestroyAfter(0);

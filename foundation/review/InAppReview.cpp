@@ -28,7 +28,7 @@ Routine InAppReview::CacheFlow() {
 
 Routine InAppReview::ReviewFlow() {
     AnalyticsController::LogEvent("InAppReviewRequested");
-    AWAIT(Until([this] { return playReviewInfo || errorInCache; }));
+    AWAIT(UntilOwn([this] { return playReviewInfo || errorInCache; }));
     if (!playReviewInfo) co_return;
     if (std::exchange(errorInCache, false)) {
         AnalyticsController::LogEvent("InAppReviewCacheFailed");

@@ -5,7 +5,7 @@
 namespace orvane {
 
 Wait ScreenBase::WaitTillClose() {
-    return Until([screen = Ref<ScreenBase>(this)] { return !screen; });
+    return UntilOwn([screen = Ref<ScreenBase>(this)] { return !screen; });
 }
 
 void ScreenBase::OnButtonDown() { SoundController::ButtonClick(); }

@@ -31,7 +31,8 @@ bool GameController::RecordMove(const QString& code) {
 }
 
 Wait GameController::Confirmation() {
-    return Until([] {
+    // The match's own time-outs settle a move that does not come back, by undoing it.
+    return UntilOwn([] {
         const auto* online = MultiplayerDataController::IfOnline();
         return !online || online->IsSettled();
     });

@@ -14,7 +14,7 @@
 namespace orvane {
 namespace {
 
-constexpr double kSecondsShowingHostsTable = 1;
+constexpr double kSecondsShowingHostsTable = 1, kSecondsForSeatList = 10;
 
 void LoadMatchFromMenu() {
     if (MainMenuUI::Instance) MainMenuUI::Instance->LoadMultiplayerScene();
@@ -151,7 +151,15 @@ void MultiplayerInvitedUI::OnLoadSceneCommand(const Json& data) {
 
 Routine MultiplayerInvitedUI::WaitForPlayerData() {
     MultiplayerDataController* online = MultiplayerDataController::Instance;
-    AWAIT(Until([online] { return online->HasCompleteSeats(); }));
+    // A host who sends the command but never the seats leaves the player no table to go to.
+    const OthersWait seated =
+        WaitForOthers([online] { return online->HasCompleteSeats(); }, kSecondsForSeatList,
+                      [this] {
+                          inviterUserId.clear();
+                          ShowHostClosedPopup();
+                      });
+    AWAIT(seated);
+    if (seated.TimedOut()) co_return;
     OnPlayersUpdated(online->OnlinePlayers);
     status = "LOADING MATCH";
     AWAIT(Seconds(kSecondsShowingHostsTable));

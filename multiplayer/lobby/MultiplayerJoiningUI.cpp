@@ -145,7 +145,10 @@ Routine MultiplayerJoiningUI::FinishSearch() {
     } else {
         // Another player may take the lead of one who has gone.
         const bool isLed = IsInSearchChannel();
-        if (isLed) AWAIT(Until([this] { return IsLeader(); }, kSecondsForLeader));
+        if (isLed) {
+            AWAIT(WaitForOthers([this] { return IsLeader(); }, kSecondsForLeader,
+                                [] { Log::Info("Nobody took the lead"); }));
+        }
         // A stranger in the channel who never answers is no reason to wait for a seat list.
         const bool isAlone = isLed && (!IsLeader() || PlayersHeard() < 2);
         if (isAlone) hub->Disconnect();
@@ -159,6 +162,12 @@ Routine MultiplayerJoiningUI::FinishSearch() {
         isMultiplayer = false;
         hub->Disconnect();
     }
+    AWAIT(PlayAgainstBots());
+}
+
+Routine MultiplayerJoiningUI::PlayAlone() {
+    MultiplayerDataController::Instance->Disconnect();
+    MultiplayerDataController::Instance->IsMultiplayer = false;
     AWAIT(PlayAgainstBots());
 }
 
@@ -197,14 +206,10 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
 Routine MultiplayerJoiningUI::WaitForPlayerData() {
     MultiplayerDataController* online = MultiplayerDataController::Instance;
     const auto isSeated = [online] { return online->HasCompleteSeats(); };
-    AWAIT(Until(isSeated, kSecondsForSeatList));
-    if (!isSeated()) {
-        // Nobody has followed into the room, or whoever leads it does not seat this player.
-        online->Disconnect();
-        online->IsMultiplayer = false;
-        AWAIT(PlayAgainstBots());
-        co_return;
-    }
+    // Nobody may follow into the room, or whoever leads it may not seat this player.
+    const OthersWait seated = WaitForOthers(isSeated, kSecondsForSeatList, PlayAlone());
+    AWAIT(seated);
+    if (seated.TimedOut()) co_return;
     statusText = "ALL PLAYERS JOINED.";
     isTableFull = true;
     OnPlayersUpdated(online->OnlinePlayers);

@@ -39,6 +39,8 @@ private:
     Routine WaitForPlayers(bool finish);
     Routine FinishSearch();
     Routine PlayAgainstBots();
+    /// Leaves the match's room for bots.
+    Routine PlayAlone();
     Routine WaitForPlayerData();
     void LoadScene();
 

@@ -63,7 +63,8 @@ void CloudPublicRoomHandler::RoomsDataChanged(const DocumentSnapshot& snapshot) 
 }
 
 Routine CloudPublicRoomHandler::HandleRoomNotFound() {
-    AWAIT(Until([] { return ServerDataTimeHandler::Instance->IsDateFetched(); }));
+    AWAIT(ServerDataTimeHandler::Instance->WaitForDate());
+    if (!ServerDataTimeHandler::Instance->IsDateFetched()) co_return;
     const Callback recover = [this](bool fetched) {
         if (!fetched) return;
         if (!joinedRoomInfo) return RemoveRoomEntryFromLocal();

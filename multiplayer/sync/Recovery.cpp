@@ -6,6 +6,7 @@
 #include "match/ui/PauseUI.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scenes.h"
 
 namespace orvane {
@@ -38,9 +39,13 @@ Routine MultiplayerDataController::WaitForCardPlayAndSendFullDataToPlayer(QStrin
     awaitingFullData_.append(player);
     // The state shows every hand, so the player must still have a seat when it goes out.
     const auto isSeated = [this, player] { return FindSeat(player) && Hub().IsRoomMember(player); };
-    AWAIT(Until([this, isSeated] { return !isSeated() || CanGiveFullGameData(); }));
+    // The player asks again, and asks the others too, when this state never settles.
+    const OthersWait settled =
+        WaitForOthers([this, isSeated] { return !isSeated() || CanGiveFullGameData(); },
+                      kPatienceOfOtherMembers, [] { Log::Info("No settled state to give"); });
+    AWAIT(settled);
     awaitingFullData_.removeOne(player);
-    if (!isSeated()) co_return;
+    if (settled.TimedOut() || !isSeated()) co_return;
 
     MatchState state = *fullData;
     state.record.id = gameData.LastId() + 1;
@@ -64,7 +69,8 @@ void MultiplayerDataController::ExpectFullGameData() {
 /// The master sends the state unasked to whoever joins. Failing that, any member can give it.
 Routine MultiplayerDataController::WaitForFullGameData() {
     if (Hub().IsLan()) AskForReconstruction();
-    AWAIT(Until([] { return Hub().IsLan() || Hub().GetPlayersCountInCurrentRoom() > 0; }));
+    // Out of the room, the player is told so, and decides when to try again.
+    AWAIT(UntilOwn([] { return Hub().IsLan() || Hub().GetPlayersCountInCurrentRoom() > 0; }));
     for (const double since = Time::Real();;) {
         AWAIT(RealSeconds(kSecondsBetweenStateRequests));
         QStringList others =
@@ -214,7 +220,7 @@ Routine MultiplayerDataController::RejoinBeforeDeal() {
 Routine MultiplayerDataController::ShowDisconnected(double delay) {
     AWAIT(RealSeconds(delay));
     // A scene load would take the notice with it.
-    AWAIT(Until([this] { return !IsRebuilding(); }));
+    AWAIT(UntilOwn([this] { return !IsRebuilding(); }));
     if (PopupUI* shown = PopupUI::ShowUI(PopupType::PopupWithOneButton))
         shown
             ->SetData(

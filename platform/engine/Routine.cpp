@@ -22,12 +22,33 @@ Wait RealSeconds(double seconds) {
     return {[end = Time::Real() + seconds - kTimeTolerance] { return Time::Real() >= end; }};
 }
 
-Wait Until(std::function<bool()> condition) { return {std::move(condition)}; }
+Wait UntilOwn(std::function<bool()> condition) { return {std::move(condition)}; }
 
-Wait Until(std::function<bool()> condition, double realSeconds) {
-    return {[condition = std::move(condition), limit = RealSeconds(realSeconds)] {
-        return condition() || limit.isOver();
-    }};
+OthersWait WaitForOthers(std::function<bool()> arrived, double realSeconds, Action onTimeOut) {
+    Q_ASSERT(arrived && onTimeOut);
+    OthersWait wait;
+    wait.isOver = [arrived = std::move(arrived), limit = RealSeconds(realSeconds),
+                   onTimeOut = std::move(onTimeOut), timedOut = wait.timedOut_] {
+        if (*timedOut) return true;
+        if (arrived()) return true;
+        if (!limit.isOver()) return false;
+        *timedOut = true;
+        onTimeOut();
+        return true;
+    };
+    return wait;
+}
+
+OthersWait WaitForOthers(std::function<bool()> arrived, double realSeconds, Routine onTimeOut) {
+    Q_ASSERT(arrived);
+    // A Wait is copied, a routine is not: the copies share it, and step it once the time is up.
+    auto following = std::make_shared<Routine>(std::move(onTimeOut));
+    auto stopped = std::make_shared<bool>(false);
+    OthersWait wait = WaitForOthers(std::move(arrived), realSeconds, [] {});
+    wait.isOver = [isOver = std::move(wait.isOver), timedOut = wait.timedOut_, following, stopped] {
+        return isOver() && (!*timedOut || following->Step(*stopped));
+    };
+    return wait;
 }
 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(Routine& nested) {

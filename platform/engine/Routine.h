@@ -27,11 +27,31 @@ Wait NextFrame();
 Wait Seconds(double seconds);
 /// Waits real time; no time at all for 0.
 Wait RealSeconds(double seconds);
-Wait Until(std::function<bool()> condition);
-/// Like Until, but gives up after `realSeconds`.
-Wait Until(std::function<bool()> condition, double realSeconds);
+/// Waits for what this device decides by itself: its own screens, input, files and timers. What
+/// another device or the server decides may never come, and is waited on through WaitForOthers.
+Wait UntilOwn(std::function<bool()> condition);
 
+class Routine;
 class RoutineHandle;
+
+/// A wait on others, awaited like any Wait. Copies share how it ended.
+class OthersWait : public Wait {
+public:
+    /// True once the deadline has passed without the awaited thing; what follows has then run.
+    bool TimedOut() const { return *timedOut_; }
+
+private:
+    friend OthersWait WaitForOthers(std::function<bool()>, double, Action);
+    friend OthersWait WaitForOthers(std::function<bool()>, double, Routine);
+    std::shared_ptr<bool> timedOut_ = std::make_shared<bool>(false);
+};
+
+/// The one way to wait on what another device or the server decides, which may never come: the
+/// wait ends once `arrived` holds, or else after `realSeconds`, when `onTimeOut` runs first (to the
+/// end, if it is a routine), so that the player goes on without the others. It is tested at once
+/// and then once a frame; `arrived` is not asked again after the deadline.
+OthersWait WaitForOthers(std::function<bool()> arrived, double realSeconds, Action onTimeOut);
+OthersWait WaitForOthers(std::function<bool()> arrived, double realSeconds, Routine onTimeOut);
 
 /// A coroutine on the main loop. It does nothing until a component starts it or a routine awaits
 /// it. Take arguments by value, and never make a capturing lambda a coroutine.

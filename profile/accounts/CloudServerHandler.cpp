@@ -92,7 +92,7 @@ void CloudServerHandler::OtherDeviceHoldsLock() {
 
 /// An account without a lock is usually new, but one that has a cloud copy must keep it.
 Routine CloudServerHandler::BringUnderLock() {
-    AWAIT(Until([this] { return !isUploading_; }));
+    AWAIT(UntilOwn([this] { return !isUploading_; }));
     DocumentSnapshot copy;
     AWAIT(ReadUserDocument(copy));
     if (!copy.exists) {
@@ -144,7 +144,7 @@ Routine CloudServerHandler::FetchDatabase() {
     if (copy.exists) {
         profiles->SetSyncedData(copy.data);
         // Listeners must not act on data that the player may yet throw away.
-        AWAIT(Until([this] { return !HasDataConflict(); }));
+        AWAIT(UntilOwn([this] { return !HasDataConflict(); }));
     } else {
         const Account account = auth().CurrentUser().value_or(Account());
         if (!account.displayName.isEmpty()) profiles->Profile.name = account.displayName;
@@ -189,7 +189,7 @@ Routine CloudServerHandler::UpdateProfileInternal(bool whole, Outcome outcome) {
 
 /// Never stop it half way: it must see its write end, to let the next one go.
 Routine CloudServerHandler::UpdateDatabase(bool whole, Outcome outcome) {
-    AWAIT(Until([this] { return !isUploading_; }));
+    AWAIT(UntilOwn([this] { return !isUploading_; }));
     if (!MayUpload()) co_return Invoke(outcome, false);
 
     ProfileHandler* profiles = ProfileHandler::Instance;

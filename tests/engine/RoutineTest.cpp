@@ -88,6 +88,64 @@ TEST_F(Routines, AwaitingTheRoutineOfADestroyedObjectGoesOnWithoutIt) {
     EXPECT_THAT(log, ElementsAre("began", "on"));
 }
 
+struct OthersWaits : Routines {
+    Routine Await(OthersWait wait) {
+        AWAIT(wait);
+        log << (wait.TimedOut() ? "went on alone" : "went on with them");
+    }
+    Routine Follow(QString what) {
+        log << what;
+        AWAIT(Seconds(1));
+        log << what + " done";
+    }
+    bool arrived = false;
+    int asked = 0;
+    std::function<bool()> Arrived() {
+        return [this] { return ++asked, arrived; };
+    }
+};
+
+TEST_F(OthersWaits, EndOnArrivalOrOnTheirDeadlineAndThenOnlyAfterWhatFollows) {
+    Worker* worker = NewWorker();
+    const auto timedOut = [&] { log << "timed out"; };
+    worker->StartRoutine(Await(WaitForOthers(Arrived(), 2, timedOut)));
+    Advance(1);
+    arrived = true;
+    Advance(1.0 / 60);
+    EXPECT_THAT(log, ElementsAre("went on with them"));
+
+    log.clear();
+    arrived = false;
+    worker->StartRoutine(Await(WaitForOthers(Arrived(), 2, timedOut)));
+    Advance(119.0 / 60);
+    EXPECT_TRUE(log.isEmpty());
+    Advance(2.0 / 60);
+    // The answer that comes after the deadline counts for nothing.
+    arrived = true;
+    const int askedBefore = asked;
+    Advance(1);
+    EXPECT_THAT(log, ElementsAre("timed out", "went on alone"));
+    EXPECT_EQ(asked, askedBefore);
+
+    log.clear();
+    arrived = false;
+    Time::Scale = 0;
+    worker->StartRoutine(Await(WaitForOthers(Arrived(), 0.5, Follow("bots"))));
+    Advance(1);
+    EXPECT_THAT(log, ElementsAre("bots"));
+    Time::Scale = 1;
+    Advance(1);
+    EXPECT_THAT(log, ElementsAre("bots", "bots done", "went on alone"));
+}
+
+TEST_F(OthersWaits, WhatFollowsEndsWithTheWaiter) {
+    Worker* worker = NewWorker();
+    worker->StartRoutine(Await(WaitForOthers(Arrived(), 0, Follow("bots"))));
+    worker->StopAllRoutines();
+    Advance(2);
+    EXPECT_THAT(log, ElementsAre("bots"));
+}
+
 TEST_F(Routines, CallbacksEndWithTheirOwner) {
     Worker* dead = NewWorker();
     Worker* living = NewWorker();

@@ -15,13 +15,13 @@ void MoreGamesElementUI::SetData(const MoreGameUnit& game) {
 
 Routine MoreGamesElementUI::SetLogo(WebPicture picture) {
     // A logo that cannot be had leaves the placeholder rather than a spinner that never stops.
-    AWAIT(Until([&picture] { return picture.HasArrived() || picture.HasFailed(); }));
+    AWAIT(UntilOwn([&picture] { return picture.HasArrived() || picture.HasFailed(); }));
     logo = picture.Source();
     loader = false;
 }
 
 Routine MoreGamesElementUI::SetIcon(WebPicture picture) {
-    AWAIT(Until([&picture] { return picture.HasArrived(); }));
+    AWAIT(UntilOwn([&picture] { return picture.HasArrived() || picture.HasFailed(); }));
     icon = picture.Source();
 }
 

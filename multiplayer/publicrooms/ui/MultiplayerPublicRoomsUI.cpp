@@ -29,7 +29,12 @@ Routine MultiplayerPublicRoomsUI::FollowLobby() {
     loadingText = "FETCHING PUBLIC ROOMS...";
     loader = true;
     handler->StartLobbyListener();
-    AWAIT(Until([] { return ServerDataTimeHandler::Instance->IsDateFetched(); }));
+    AWAIT(ServerDataTimeHandler::Instance->WaitForDate());
+    if (!ServerDataTimeHandler::Instance->IsDateFetched()) {
+        loader = false;
+        loadingText = "NO INTERNET CONNECTION!";
+        co_return;
+    }
     handler->OnLobbiesChanged.Subscribe(this, &MultiplayerPublicRoomsUI::OnLobbiesChanged);
     // Collecting a result frees the player for another room without any change of the lobby.
     handler->OnRoomDataChanged.Subscribe(this, &MultiplayerPublicRoomsUI::OnLobbiesChanged);

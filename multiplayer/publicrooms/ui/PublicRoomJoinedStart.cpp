@@ -87,7 +87,8 @@ Routine PublicRoomJoinedUI::StartStartingTheGame(bool changeStatus) {
     AWAIT(WaitForLatecomers());
 
     PrepareOnlineRoomMatch();
-    AWAIT(Until([] { return !MultiplayerHandler::Instance->MasterUserId.isEmpty(); }));
+    AWAIT(WaitForOthers([] { return !MultiplayerHandler::Instance->MasterUserId.isEmpty(); },
+                        kSecondsBetweenChannelJoins, [] { Log::Info("No master"); }));
     if (MultiplayerHandler::Instance->IsMaster()) {
         SendSeats();
         co_return MultiplayerHandler::Instance->SendLoadSceneCommand(Json::object());
@@ -105,7 +106,9 @@ Routine PublicRoomJoinedUI::JoinMatchChannel() {
             MultiplayerHandler* hub = MultiplayerHandler::Instance;
             if (MembersInChannel() == 1) hub->MasterUserId = hub->UserId;
         });
-        AWAIT(Until([] { return MembersInChannel() > 0; }, kSecondsBetweenChannelJoins));
+        // Joined again until it holds.
+        AWAIT(WaitForOthers([] { return MembersInChannel() > 0; }, kSecondsBetweenChannelJoins,
+                            [] { Log::Info("Joining the match's channel again"); }));
     } while (MembersInChannel() == 0);
 }
 

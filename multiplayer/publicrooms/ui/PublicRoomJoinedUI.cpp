@@ -41,7 +41,9 @@ void PublicRoomJoinedUI::OnDestroy() {
 
 Routine PublicRoomJoinedUI::FollowRoom() {
     ShowAction("FETCHING ROOM...");
-    AWAIT(Until([] { return ServerDataTimeHandler::Instance->IsDateFetched(); }));
+    AWAIT(ServerDataTimeHandler::Instance->WaitForDate());
+    if (!ServerDataTimeHandler::Instance->IsDateFetched())
+        co_return ShowAction("NO INTERNET CONNECTION!");
     CloudPublicRoomHandler::Instance->OnRoomDataChanged.Subscribe(
         this, &PublicRoomJoinedUI::OnRoomDataChanged);
     OnRoomDataChanged();

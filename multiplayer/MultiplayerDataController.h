@@ -173,6 +173,10 @@ private:
     void Reconnect();
 
     Routine WaitForDeal();
+    /// One frame of the wait for the deal: true once it has come, or the match has gone.
+    bool MoveTowardsDeal(double waited);
+    /// Back to the menu, with a notice.
+    void GiveUpMatch();
     Routine TimeOut();
     void ChangeMaster(int& step);
     void KeepMatchMoving();

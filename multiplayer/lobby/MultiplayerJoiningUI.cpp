@@ -154,15 +154,14 @@ Routine MultiplayerJoiningUI::FinishSearch() {
         if (isAlone) hub->Disconnect();
         isMultiplayer = !isAlone && !hub->DisconnectIfSinglePlayerOrSendSceneLoadCommand();
     }
-    if (isMultiplayer) {
-        // The command ends this routine when it comes back. Lost with the connection, it has led
-        // nobody anywhere.
-        AWAIT(Seconds(kSecondsForLoadCommand));
-        MultiplayerDataController::Instance->Disconnect();
-        isMultiplayer = false;
-        hub->Disconnect();
+    if (!isMultiplayer) {
+        AWAIT(PlayAgainstBots());
+    } else {
+        // The command comes back to its sender too. Lost with the connection, it has led nobody
+        // anywhere.
+        AWAIT(
+            WaitForOthers([this] { return hasLoadCommand_; }, kSecondsForLoadCommand, PlayAlone()));
     }
-    AWAIT(PlayAgainstBots());
 }
 
 Routine MultiplayerJoiningUI::PlayAlone() {
@@ -183,6 +182,7 @@ Routine MultiplayerJoiningUI::PlayAgainstBots() {
 void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
     if (!IsFromLeader(data)) return;
     Log::Info("Scene load command recieved");
+    hasLoadCommand_ = true;
     MultiplayerDataController::Instance->IsMultiplayer = true;
     MultiplayerDataController::Instance->ExpectDeal();
     MultiplayerHandler::OnLoadSceneEvent.Unsubscribe(this);

@@ -69,6 +69,7 @@ private:
     Action confirmCallback, onDestroyCallback;
     bool isSearchFinished = false;
     bool isGameRoomJoined = false;
+    bool hasLoadCommand_ = false;
     QString partnerId;
     /// The stranger who has chosen this player as a partner.
     QString teamLeaderId_;

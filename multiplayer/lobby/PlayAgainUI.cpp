@@ -72,8 +72,8 @@ Routine PlayAgainUI::SendLoadSceneCommand() {
     if (MultiplayerHandler::Instance->IsLan() && MultiplayerHandler::Instance->IsMaster()) {
         LoadScene({});
     }
-    AWAIT(Seconds(kSecondsForLoadCommand));
-    LoadScene({});
+    AWAIT(WaitForOthers([this] { return bool(onDestroyAction); }, kSecondsForLoadCommand,
+                        [this] { LoadScene({}); }));
 }
 
 void PlayAgainUI::LoadScene(const Json&) {

@@ -58,20 +58,26 @@ Routine MultiplayerDataController::WaitForDeal() {
     AWAIT(NextFrame());
     const double start = Time::Real();
     nextRequestAt_ = start + kSecondsBetweenRequests;
-    for (double waited = 0; waited < kSecondsToGiveUpDeal; waited = Time::Real() - start) {
-        const bool hasBegun = gameData.HasTurnAfter(TurnRecord::kDealTurn - 1);
-        if (!isOutOfTouch_ && AreSeatsHeld() && !hasBegun && unconfirmed_.isEmpty()) {
-            if (waited > kSecondsToStartDeal) Hub().MakeMeMaster();
-            if (IsMaster()) GenerateGameDataAndSend();
-        }
-        ParseGameData();
-        if (fullData || !table_) co_return;
-        if (Time::Real() >= nextRequestAt_) {
-            nextRequestAt_ += kSecondsBetweenRequests;
-            AskForReconstruction();
-        }
-        AWAIT(NextFrame());
+    AWAIT(WaitForOthers([this, start] { return MoveTowardsDeal(Time::Real() - start); },
+                        kSecondsToGiveUpDeal, [this] { GiveUpMatch(); }));
+}
+
+bool MultiplayerDataController::MoveTowardsDeal(double waited) {
+    const bool hasBegun = gameData.HasTurnAfter(TurnRecord::kDealTurn - 1);
+    if (!isOutOfTouch_ && AreSeatsHeld() && !hasBegun && unconfirmed_.isEmpty()) {
+        if (waited > kSecondsToStartDeal) Hub().MakeMeMaster();
+        if (IsMaster()) GenerateGameDataAndSend();
     }
+    ParseGameData();
+    if (fullData || !table_) return true;
+    if (Time::Real() >= nextRequestAt_) {
+        nextRequestAt_ += kSecondsBetweenRequests;
+        AskForReconstruction();
+    }
+    return false;
+}
+
+void MultiplayerDataController::GiveUpMatch() {
     Settings::SetString("CurrentRoom", "");
     GamePlayProfileHandler::Reset();
     Disconnect();

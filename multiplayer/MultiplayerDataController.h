@@ -75,6 +75,8 @@ public:
     /// The seats are complete, and every person they name is in the room with this device. Only
     /// such a match is dealt: a seat whose person is elsewhere would be played by two devices.
     bool AreSeatsHeld() const;
+    /// The local player is on the seat list.
+    bool IsSeated() const;
     void SetProfiles(SeatsCallback callback);
     /// The local seat of server index 0.
     int GetMasterIndex() const;
@@ -138,6 +140,9 @@ private:
     void SeatGuests(const QList<LobbySeat>& guests);
     void SendSeatList();
     void UpdateSeats(const OnlineSeats& received);
+    /// Somebody who has not come back to the room by the deal leaves the seat to a bot, under the
+    /// bot's own name, and the room is told.
+    void SeatBotsForAbsentPeople();
     OnlineSeat FindSeat(const QString& userId) const;
 
     TurnRecord CurrentRecord() const;

@@ -184,7 +184,10 @@ void MultiplayerDataController::OnPlayerJoinedOrLeft(const QString& userId, bool
     if (joined && isBeforeDeal && IsMaster()) SendSeatList();
     if (!GameController::Instance || !IsMultiplayer) return;
     if (!joined && userId == Hub().UserId) return Hub().DisconnectImmediately();
-    if (joined && IsMaster()) StartRoutine(WaitForCardPlayAndSendFullDataToPlayer(userId));
+    if (!joined || !IsMaster()) return;
+    // Somebody whose seat went to a bot learns so from the list.
+    if (!FindSeat(userId)) SendSeatList();
+    StartRoutine(WaitForCardPlayAndSendFullDataToPlayer(userId));
 }
 
 void MultiplayerDataController::ExpectDeal() { isAwaitingDeal_ = IsMultiplayer; }

@@ -169,9 +169,7 @@ bool MultiplayerDataController::IsPlayerLocal(const OnlinePlayerData* seat) {
 }
 
 bool MultiplayerDataController::HasCompleteSeats() const {
-    const auto isLocal = [](const OnlineSeat& seat) { return IsPlayerLocal(seat.get()); };
-    return OnlinePlayers.size() == RoomType::Current().SeatCount() &&
-           std::ranges::any_of(OnlinePlayers, isLocal);
+    return OnlinePlayers.size() == RoomType::Current().SeatCount() && IsSeated();
 }
 
 bool MultiplayerDataController::AreSeatsHeld() const {
@@ -181,6 +179,24 @@ bool MultiplayerDataController::AreSeatsHeld() const {
     return Hub().IsConnected() && std::ranges::all_of(OnlinePlayers, [](const OnlineSeat& seat) {
                return !seat->BelongsToPerson() || Hub().IsRoomMember(seat->userId);
            });
+}
+
+bool MultiplayerDataController::IsSeated() const {
+    return std::ranges::any_of(OnlinePlayers,
+                               [](const OnlineSeat& seat) { return IsPlayerLocal(seat.get()); });
+}
+
+void MultiplayerDataController::SeatBotsForAbsentPeople() {
+    GenerateBotOnlineData();
+    for (qsizetype index = 0; index < OnlinePlayers.size(); ++index) {
+        OnlineSeat& seat = OnlinePlayers[index];
+        if (!seat->BelongsToPerson() || Hub().IsRoomMember(seat->userId)) continue;
+        OnlinePlayerData bot = *BotPlayers[index];
+        bot.localIndex = seat->localIndex;
+        seat = std::make_shared<OnlinePlayerData>(bot);
+    }
+    SendSeatList();
+    Invoke(OnlinePlayersUpdateCallback, OnlinePlayers);
 }
 
 OnlineSeat MultiplayerDataController::FindSeat(const QString& userId) const {

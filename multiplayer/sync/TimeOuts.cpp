@@ -18,6 +18,8 @@ constexpr double kSecondsBetweenRequests = 3;
 constexpr double kSecondsUntilRecordIsLost = 10;
 // While no deal comes: until another device starts it, and until the match is given up.
 constexpr double kSecondsToStartDeal = 15, kSecondsToGiveUpDeal = 40;
+// Long enough for a cut connection, a restarted server or a stalled device to come back.
+constexpr double kSecondsForAbsentPeople = 15;
 
 }  // namespace
 
@@ -63,10 +65,24 @@ Routine MultiplayerDataController::WaitForDeal() {
 }
 
 bool MultiplayerDataController::MoveTowardsDeal(double waited) {
+    // The master has given this device's seat to a bot.
+    if (!OnlinePlayers.isEmpty() && !IsSeated()) {
+        GiveUpMatch();
+        return true;
+    }
     const bool hasBegun = gameData.HasTurnAfter(TurnRecord::kDealTurn - 1);
-    if (!isOutOfTouch_ && AreSeatsHeld() && !hasBegun && unconfirmed_.isEmpty()) {
-        if (waited > kSecondsToStartDeal) Hub().MakeMeMaster();
-        if (IsMaster()) GenerateGameDataAndSend();
+    if (!isOutOfTouch_ && HasCompleteSeats() && !hasBegun && unconfirmed_.isEmpty()) {
+        if (waited > kSecondsToStartDeal && AreSeatsHeld()) Hub().MakeMeMaster();
+        // Only a device in the room with another of the match's people knows who is missing.
+        const bool isWithOthers =
+            Hub().IsConnected() && std::ranges::any_of(OnlinePlayers, [](const OnlineSeat& seat) {
+                return seat->BelongsToPerson() && !IsPlayerLocal(seat.get()) &&
+                       Hub().IsUserConnected(seat->userId);
+            });
+        if (IsMaster() && waited > kSecondsForAbsentPeople && isWithOthers && !AreSeatsHeld()) {
+            SeatBotsForAbsentPeople();
+        }
+        if (IsMaster() && AreSeatsHeld()) GenerateGameDataAndSend();
     }
     ParseGameData();
     if (fullData || !table_) return true;

@@ -51,6 +51,32 @@ protected:
         EXPECT_EQ(winners, 1);
     }
 
+    /// Nobody plays a table that names a person who is not at it, and each device is at a table or
+    /// back at the menu within the time.
+    void ExpectNobodyAtATableOfOthers(double seconds) {
+        std::vector<std::string> names;
+        for (Driver* device : party_->All()) names.push_back(device->Save()["PRF"]["N"]);
+        const auto hasEnded = [](Driver& device) {
+            const View view = device.Look();
+            return !TableOf(device).is_null() ||
+                   (view.scene == "menu" && !view.HasScreen("MultiplayerJoiningUI"));
+        };
+        for (double waited = 0; waited < seconds; waited += 1) {
+            AdvanceTogether(party_->All(), 1);
+            const std::vector<Driver*> devices = party_->All();
+            for (size_t one = 0; one < devices.size(); ++one) {
+                const Json table = TableOf(*devices[one]);
+                if (table.is_null()) continue;
+                for (size_t other = 0; other < devices.size(); ++other) {
+                    if (other == one || !devices[one]->Shows(names[other])) continue;
+                    ASSERT_EQ(TableOf(*devices[other]), table) << one << " names " << other;
+                }
+            }
+            if (party_->Everybody(hasEnded)) return;
+        }
+        ADD_FAILURE() << "a device still waits";
+    }
+
     ServerProcess server_;
     std::deque<FaultyLink> links_;
     std::optional<Party> party_;
@@ -87,6 +113,32 @@ TEST_F(DealFaultTest, ASearchWhoseServerWasDownMeetsWhenItReturns) {
     server_.Restart();
     AdvanceUntil([&] { return AnybodyShows("ALL PLAYERS JOINED."); }, 20, "the seat list");
     ExpectOneMatch();
+}
+
+TEST_F(DealFaultTest, ALeaderThatStallsOrDiesAsASearchOfThreeEndsSeatsNobodyWhoIsElsewhere) {
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies);
+        Party& party = Gather(3);
+        Search("Players4");
+        AdvanceTogether(party.All(), 20.3);
+        if (dies) party[0].Kill();
+        // Shorter than the socket's time-out and the wait for a seat list.
+        AdvanceTogether({&party[1], &party[2]}, 4);
+        ExpectNobodyAtATableOfOthers(60);
+        party_.reset();
+        links_.clear();
+    }
+}
+
+TEST_F(DealFaultTest, TheOthersOfALeaderThatDiesAfterTheSeatListPlayOnWithABotInItsSeat) {
+    Party& party = Gather(3);
+    Search("Players4");
+    AdvanceUntil([&] { return party[1].Shows("ALL PLAYERS JOINED."); }, 30, "the seat list");
+    const std::string leader = party[0].Save()["PRF"]["N"];
+    party[0].Kill();
+    WaitForDeal(party.All());
+    for (Driver* device : party.All()) EXPECT_FALSE(device->Shows(leader));
+    ExpectNobodyAtATableOfOthers(1);
 }
 
 TEST_F(DealFaultTest, ACutJustAfterARematchIsAcceptedEndsInOneMatch) {

@@ -141,6 +141,19 @@ TEST_F(DealFaultTest, TheOthersOfALeaderThatDiesAfterTheSeatListPlayOnWithABotIn
     ExpectNobodyAtATableOfOthers(1);
 }
 
+TEST_F(DealFaultTest, ACutWhileTeamsAreMadeLeavesNobodySearchingForGood) {
+    for (int person : {0, 1, 3}) {
+        SCOPED_TRACE(person);
+        Gather(4);
+        Search("Team2v2");
+        AdvanceTogether(party_->All(), 2);
+        CutFor(person, 3);
+        ExpectNobodyAtATableOfOthers(90);
+        party_.reset();
+        links_.clear();
+    }
+}
+
 TEST_F(DealFaultTest, ACutJustAfterARematchIsAcceptedEndsInOneMatch) {
     for (int person : {0, 1}) {
         SCOPED_TRACE(person);

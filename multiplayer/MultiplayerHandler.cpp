@@ -164,7 +164,7 @@ void MultiplayerHandler::SendPlayAgainCommand() {
 void MultiplayerHandler::MakeMeMaster() {
     if (IsLan()) return;
     PublishMessage(V_ChangeMaster, Json::object(), true);
-    MasterUserId = UserId;
+    SetMaster(UserId);
 }
 
 }  // namespace orvane

@@ -51,8 +51,9 @@ public:
     QMap<QString, OnlinePlayerData> PlayersData;
     /// Empty outside a room.
     QString RoomName;
-    /// Who plays the bots and the seats that timed out; empty while that is not known.
-    QString MasterUserId;
+    /// Who plays the bots and the seats that timed out; empty while that is not known. The hub
+    /// alone decides it, through SetMaster.
+    const QString& MasterUserId = master_;
 
     /// The social id, else the account's, else the device's.
     static QString PreferredUserId();
@@ -65,7 +66,7 @@ public:
 
     // What a transport implements.
     virtual bool IsConnected() const { return false; }
-    virtual bool IsMaster() const { return MasterUserId == UserId; }
+    virtual bool IsMaster() const { return !master_.isEmpty() && master_ == UserId; }
     virtual QStringList PlayersInRoom() const { return {}; }
     virtual QString MultiplayerType() const { return {}; }
     virtual void ConnectToServer(bool /*forcedReConnect*/, const QString& /*region*/) {}
@@ -129,7 +130,40 @@ public:
     void RequestGameData(const QString& player, const Json& data);
     void SendChatData(const Json& data);
     void SendPlayAgainCommand();
+    /// Takes over a running match, and tells the room.
     void MakeMeMaster();
+    /// This device decides the match of a room that it has made, or that the others have left.
+    void TakeTheLead() { SetMaster(UserId); }
+    /// The room may have chosen another master while this device was away.
+    void ForgetMaster() { SetMaster({}); }
+    /// From now on, only these may be the master of the room, and the first of them in the room's
+    /// order of arrival is; empty lets any member be. It ends with the room.
+    void ChooseMasterAmong(const QStringList& players);
+
+    // A search in a matchmaking channel, which anybody may enter first, unasked and without a
+    // limit, and then stay silent or say anything (MultiplayerHandlerSearch.cpp). Its table is the
+    // first `seats` members in the channel's one order of arrival for all; those further back are
+    // not seated there.
+    /// The channel that the search is in now, or empty.
+    const QString& SearchChannel() const { return search_.channel; }
+    /// How many the channel's table seats.
+    int SearchSeats() const { return search_.seats; }
+    bool IsInSearchChannel() const {
+        return !search_.channel.isEmpty() && RoomName == search_.channel;
+    }
+    /// The first of the table who is this device, or who has answered and not been deposed; empty
+    /// while one before that may still answer, and when this device has no seat at the table.
+    QString SearchLeader() const;
+    bool LeadsSearch() const { return SearchLeader() == UserId; }
+    /// This device and those of its table who have answered and have not been deposed.
+    int PlayersHeard() const;
+    /// The table can never be full of players: a seat at it is not this device's, or is held by
+    /// one who did not answer in time or who led nobody. The search then goes on elsewhere.
+    bool IsSearchStuck() const;
+    /// A leader who did not end the search in time, or who seated others, loses the lead here.
+    void DeposeSearchLeader(const QString& leader);
+    /// The search goes on in the next channel of its kind.
+    virtual void SearchNextChannel() {}
 
     /// Takes whatever a transport received. What is malformed, or not the sender's to say, is
     /// dropped.
@@ -137,6 +171,29 @@ public:
 
 protected:
     void Awake() override { Instance = this; }
+    /// The one setter of the master.
+    void SetMaster(const QString& userId);
+    /// In the room's order of arrival, the first who may be its master; empty when none.
+    QString FirstEligibleMaster() const;
+    /// Somebody has left the room, perhaps its master.
+    void ChooseMasterAfter(const QString& leaver);
+    /// One who may be the master has come into a room that had none.
+    void ChooseMasterOnArrival() {
+        if (master_.isEmpty() && !eligibleMasters_.isEmpty()) SetMaster(FirstEligibleMaster());
+    }
+    /// Out of the room, nobody is its master.
+    void ForgetRoomMaster() {
+        SetMaster({});
+        eligibleMasters_.clear();
+    }
+    /// A search has entered a matchmaking channel with a table of `seats`.
+    void BeginSearchIn(const QString& channel, int seats);
+    /// A new search forgets the whole of the one before.
+    void ForgetSearch() { search_ = {}; }
+    /// Counts the answer of a member of the search's table.
+    void NoteSearchAnswer(const QString& sender);
+    /// Asks a member of the search for its details, once, and notes when.
+    void AskSearcher(const QString& member);
 
 private:
     void HandleRequest(const QString& sender, const QString& kind, const Json& data);
@@ -149,6 +206,21 @@ private:
     /// Counts the user as heard from now, and forgets the strangers heard from longest ago.
     void MakeRoomForStranger(const QString& userId);
 
+    /// The search's table, from this device's side: whom it asked and when, who answered.
+    struct Search {
+        QString channel;
+        int seats = 0;
+        QMap<QString, double> asked;
+        QSet<QString> answered, deposed;
+    };
+    /// Whether the room's master may send this seat list, and so name itself master.
+    bool MaySeat(const QString& sender, const Json& seatList) const;
+    /// Only a player of the room may take over its match.
+    bool MayTakeOver(const QString& sender) const;
+
+    QString master_;
+    QStringList eligibleMasters_;
+    Search search_;
     /// Hosts whose invitation this device accepted, and who have not confirmed it yet.
     QStringList acceptedHosts_;
     /// Whose details arrived while they were strangers, the newest at the end. Those who have

@@ -117,6 +117,7 @@ void MultiplayerHandler::HandleDetails(const QString& sender, const Json& detail
     PlayersData[sender] = *player;
     Friends[sender] = kOnline;
     if (!IsKnown(sender)) MakeRoomForStranger(sender);
+    NoteSearchAnswer(sender);
     OnUserDetailsEvent(details);
 }
 
@@ -142,16 +143,27 @@ void MultiplayerHandler::MakeRoomForStranger(const QString& userId) {
 void MultiplayerHandler::HandleBroadcast(const QString& sender, const QString& kind,
                                          const Json& data) {
     const bool isOwn = sender == UserId;
+    // In a matchmaking channel only the search's leader moves the others, and this device always
+    // follows its own word.
+    const bool isLeader = isOwn || (IsInSearchChannel() ? sender == SearchLeader()
+                                                        : !master_.isEmpty() && sender == master_);
     if (kind == V_Profiles) {
-        if (!isOwn) OnProfileDataEvent(data);
+        if (isOwn || !MaySeat(sender, data)) return;
+        if (!IsInSearchChannel() && master_.isEmpty()) SetMaster(sender);
+        OnProfileDataEvent(data);
     } else if (kind == V_LoadScene) {
-        if (!MasterUserId.isEmpty() && HasNoBadRoom(data)) OnLoadSceneEvent(SignedBy(sender, data));
+        if (!isLeader || !HasNoBadRoom(data)) return;
+        // The leader of the search becomes the master of its match.
+        if (IsInSearchChannel()) SetMaster(sender);
+        OnLoadSceneEvent(SignedBy(sender, data));
     } else if (!data.is_object()) {
         return;
     } else if (kind == V_JoinRoom) {
-        if (NamesRoom(data)) OnJoinRoomEvent(SignedBy(sender, data));
+        if (!isLeader || !NamesRoom(data)) return;
+        if (IsInSearchChannel()) SetMaster(sender);
+        OnJoinRoomEvent(SignedBy(sender, data));
     } else if (kind == V_TeamFormed) {
-        OnTeamFormedEvent(SignedBy(sender, data));
+        if (isLeader) OnTeamFormedEvent(SignedBy(sender, data));
     } else if (kind == V_GameData) {
         (isOwn ? OnOwnGameDataEvent : OnGameDataEvent)(data);
     } else if (kind == V_ChatData) {
@@ -159,7 +171,7 @@ void MultiplayerHandler::HandleBroadcast(const QString& sender, const QString& k
     } else if (kind == V_PlayAgain) {
         if (!isOwn) OnPlayAgainEvent(SignedBy(sender, data));
     } else if (kind == V_ChangeMaster) {
-        MasterUserId = sender;
+        if (MayTakeOver(sender)) SetMaster(sender);
     }
 }
 

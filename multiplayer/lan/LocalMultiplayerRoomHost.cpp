@@ -16,7 +16,7 @@ void LocalMultiplayerRoomHost::Start() {
     lobby->FollowRoom();
     MultiplayerDataController::Instance->ResetData();
     MultiplayerDataController::Instance->ConnectToLAN("Host");
-    MultiplayerHandler::Instance->MasterUserId = MultiplayerHandler::Instance->UserId;
+    MultiplayerHandler::Instance->TakeTheLead();
 }
 
 void LocalMultiplayerRoomHost::OnDestroy() {

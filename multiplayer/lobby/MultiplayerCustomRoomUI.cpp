@@ -36,7 +36,7 @@ void MultiplayerCustomRoomUI::Start() {
     MultiplayerHandler::OnMultiplayerDisconnected.Subscribe(this, ShowLobbyDisconnectedPopup);
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
     hub->JoinNewRoomAndLeaveOlder(ChatCloudHandler::NewRoomName(),
-                                  Guard(this, [hub](bool) { hub->MasterUserId = hub->UserId; }));
+                                  Guard(this, [hub](bool) { hub->TakeTheLead(); }));
 }
 
 void MultiplayerCustomRoomUI::OnDestroy() {

@@ -1,49 +1,61 @@
-// Who leads a search in a matchmaking channel. Anybody may enter one, first, unasked and with no
-// limit, and then stay silent or send whatever it likes; so the lead goes to the first to arrive
-// who has answered, and a search that nobody leads ends all the same.
+// The search's side of who leads it. The hub decides the leader (see MultiplayerHandlerSearch.cpp);
+// this screen moves the search on when its channel cannot give a table, and ends it when it has
+// one.
 
+#include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
 
 namespace orvane {
+namespace {
+
+/// The leader of a full table ends the search within its last second for details and a frame or
+/// two.
+constexpr double kSecondsForLeaderToAct = 4;
+
+}  // namespace
 
 bool MultiplayerJoiningUI::IsInSearchChannel() const {
-    return !searchChannel_.isEmpty() && MultiplayerHandler::Instance->RoomName == searchChannel_;
+    return MultiplayerHandler::Instance->IsInSearchChannel();
 }
 
-/// Every player in the channel comes to the same choice once the answers are in, since the channel
-/// lists its members in one order of arrival for all.
-QString MultiplayerJoiningUI::ElectLeader() {
+bool MultiplayerJoiningUI::IsLeader() const {
+    const MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    return IsInSearchChannel() ? hub->LeadsSearch() : hub->IsMaster();
+}
+
+void MultiplayerJoiningUI::Reconsider() {
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
-    if (!IsInSearchChannel()) return hub->MasterUserId;
-    hub->MasterUserId = hub->UserId;
-    for (const QString& member : hub->PlayersInRoom()) {
-        if (member == hub->UserId || answered_.contains(member)) {
-            hub->MasterUserId = member;
-            break;
-        }
-    }
-    return hub->MasterUserId;
+    if (isSearchFinished || !IsInSearchChannel()) return;
+    if (hub->IsSearchStuck()) return hub->SearchNextChannel();
+    const bool isTableFull = hub->PlayersHeard() >= hub->SearchSeats();
+    const QString leader = hub->SearchLeader();
+    if (isTableFull && !leader.isEmpty() && leader != hub->UserId && !awaitingLeader_.IsRunning())
+        awaitingLeader_ = StartRoutine(AwaitLeader(leader));
 }
 
-bool MultiplayerJoiningUI::IsLeader() {
-    return ElectLeader() == MultiplayerHandler::Instance->UserId;
-}
-
-int MultiplayerJoiningUI::PlayersHeard() const {
-    const QStringList members = MultiplayerHandler::Instance->PlayersInRoom();
-    return 1 + int(std::ranges::count_if(
-                   members, [this](const QString& member) { return answered_.contains(member); }));
-}
-
-void MultiplayerJoiningUI::OnRandomRoomJoined(const QString& room) {
-    searchChannel_ = room;
-    answered_.clear();
+Routine MultiplayerJoiningUI::AwaitLeader(QString leader) {
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
-    for (const QString& member : hub->PlayersInRoom()) {
-        if (member != hub->UserId) hub->AskUserDetails(member);
-    }
-    ElectLeader();
+    const QString channel = hub->SearchChannel();
+    AWAIT(WaitForOthers(
+        [this, hub, leader, channel] {
+            return isSearchFinished || !IsInSearchChannel() || hub->SearchChannel() != channel ||
+                   hub->SearchLeader() != leader;
+        },
+        kSecondsForLeaderToAct, [hub, leader] { hub->DeposeSearchLeader(leader); }));
+    Reconsider();
 }
+
+void MultiplayerJoiningUI::ResumeSearch() {
+    MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    hub->DeposeSearchLeader(hub->MasterUserId);
+    isSearchFinished = isLoadCommandTaken_ = isGameRoomJoined = false;
+    MultiplayerDataController::Instance->OnlinePlayers.clear();
+    MultiplayerHandler::OnLoadSceneEvent.Subscribe(this, &MultiplayerJoiningUI::OnLoadSceneCommand);
+    hub->SearchNextChannel();
+    waitingForPlayers_ = StartRoutine(WaitForPlayers(true));
+}
+
+void MultiplayerJoiningUI::OnRandomRoomJoined(const QString&) { Reconsider(); }
 
 }  // namespace orvane

@@ -34,13 +34,14 @@ void MultiplayerJoiningUI::SeatPlayers() {
 
 void MultiplayerJoiningUI::OnPlayerJoinedOrLeft(const QString& userId, bool joined) {
     const bool isLeader = IsLeader();
-    if (joined) {
-        // In a matchmaking channel everybody asks, so that all know who plays there.
+    // In a matchmaking channel the hub asks everybody, so that all know who plays there.
+    if (joined && !IsInSearchChannel()) {
         const bool isAsking = isLeader && (!isSearchFinished || isGameRoomJoined);
-        if (isAsking || IsInSearchChannel()) MultiplayerHandler::Instance->AskUserDetails(userId);
-    } else if (isLeader && !isSearchFinished) {
+        if (isAsking) MultiplayerHandler::Instance->AskUserDetails(userId);
+    } else if (!joined && isLeader && !isSearchFinished) {
         SeatPlayers();
     }
+    Reconsider();
 }
 
 void MultiplayerJoiningUI::OnUserDetails(const Json& data) {
@@ -48,13 +49,13 @@ void MultiplayerJoiningUI::OnUserDetails(const Json& data) {
     const QString sender = JsonReader(data).Text("I");
     // Friends send their details too, at any time.
     if (!hub->IsRoomMember(sender)) return;
-    if (IsInSearchChannel()) answered_.insert(sender);
+    Reconsider();
     if (!IsLeader()) return;
     SeatPlayers();
     if (isSearchFinished) return;
 
     const int seats = RoomType::Current().SeatCount();
-    if (IsInSearchChannel() ? PlayersHeard() >= seats : hub->EndSearchIfAllConnected()) {
+    if (IsInSearchChannel() ? hub->PlayersHeard() >= seats : hub->EndSearchIfAllConnected()) {
         finishing_ = StartRoutine(FinishSearch());
     } else if (GameRulesManager::TeamType != GameRulesManager::PlayerTeamType::Team2v2) {
         return;
@@ -75,10 +76,11 @@ void MultiplayerJoiningUI::OnGameRoomJoined() {
 
 /// Whoever knows this player's id can send a command, and would lead the search into their room.
 bool MultiplayerJoiningUI::IsFromLeader(const Json& command) {
+    const MultiplayerHandler* hub = MultiplayerHandler::Instance;
     const QString sender = JsonReader(command).Text("I");
-    if (sender == partnerId || sender == teamLeaderId_) return true;
-    if (IsInSearchChannel()) return sender == ElectLeader();
-    return MultiplayerHandler::Instance->IsRoomMember(sender);
+    if (sender == hub->UserId || sender == partnerId || sender == teamLeaderId_) return true;
+    if (IsInSearchChannel()) return sender == hub->SearchLeader();
+    return hub->IsRoomMember(sender);
 }
 
 void MultiplayerJoiningUI::OnTeamFormedEvent(const Json& data) {

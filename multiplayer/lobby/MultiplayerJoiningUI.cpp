@@ -20,8 +20,6 @@ constexpr double kSecondsForLastDetails = 1, kSecondsShowingTable = 3, kSecondsF
 constexpr double kSecondsForLeader = 3;
 /// Between tries to find a channel again while the server cannot be reached.
 constexpr double kSecondsBeforeSearchingAgain = 1;
-/// How long the search's own load command may take to come back.
-constexpr double kSecondsForLoadCommand = 5;
 
 }  // namespace
 
@@ -81,7 +79,8 @@ void MultiplayerJoiningUI::JoinRandomRoom() {
         MultiplayerHandler::Instance->JoinRandomOrCreate(type);
     };
     search_();
-    StartRoutine(WaitForPlayers(true));
+    searchStart_ = Time::Now();
+    waitingForPlayers_ = StartRoutine(WaitForPlayers(true));
 }
 
 void MultiplayerJoiningUI::StartHosting(const QString& partner,
@@ -91,7 +90,8 @@ void MultiplayerJoiningUI::StartHosting(const QString& partner,
         MultiplayerHandler::Instance->JoinRandomTeamMatchOrCreate(partner, type);
     };
     search_();
-    StartRoutine(WaitForPlayers(true));
+    searchStart_ = Time::Now();
+    waitingForPlayers_ = StartRoutine(WaitForPlayers(true));
 }
 
 /// The channel went with the connection. The transport connects again for the request, at the
@@ -109,7 +109,8 @@ Routine MultiplayerJoiningUI::SearchAgain() {
 void MultiplayerJoiningUI::JoinInvitedRoom(const QString& host,
                                            const std::optional<ProfileInfo>& profile) {
     SetPartner(host, profile);
-    StartRoutine(WaitForPlayers(false));
+    searchStart_ = Time::Now();
+    waitingForPlayers_ = StartRoutine(WaitForPlayers(false));
     MultiplayerHandler::OnUserStatusEvent.Subscribe(this,
                                                     &MultiplayerJoiningUI::OnUserStatusUpdate);
 }
@@ -121,12 +122,13 @@ void MultiplayerJoiningUI::SetPartner(const QString& userId,
 }
 
 Routine MultiplayerJoiningUI::WaitForPlayers(bool finish) {
-    const double start = Time::Now(), extra = Random::Range(2.0, 15.0);
-    for (int step = 0; Time::Now() - start < waitTime; ++step) {
-        const double estimate = std::ceil(waitTime - (Time::Now() - start) + extra);
+    const double extra = Random::Range(2.0, 15.0);
+    for (int step = 0; Time::Now() - searchStart_ < waitTime; ++step) {
+        const double estimate = std::ceil(waitTime - (Time::Now() - searchStart_) + extra);
         statusText = QString("Waiting for players (Est: %1s) ").arg(estimate) + WaitingDots(step);
         AWAIT(Seconds(kSecondsPerWaitingDot));
         if (isSearchFinished) co_return;
+        Reconsider();
     }
     if (finish) finishing_ = StartRoutine(FinishSearch());
 }
@@ -140,28 +142,46 @@ Routine MultiplayerJoiningUI::FinishSearch() {
                         !partnerId.isEmpty();
     if (isPair) {
         isMultiplayer = true;
-        if (hub->MasterUserId.isEmpty()) hub->MasterUserId = hub->UserId;
+        if (hub->MasterUserId.isEmpty()) hub->TakeTheLead();
         hub->SendSceneLoadCommandToPlayer(partnerId);
-    } else {
-        // Another player may take the lead of one who has gone.
-        const bool isLed = IsInSearchChannel();
-        if (isLed) {
-            AWAIT(WaitForOthers([this] { return IsLeader(); }, kSecondsForLeader,
-                                [] { Log::Info("Nobody took the lead"); }));
+    } else if (IsInSearchChannel()) {
+        // Another player may lead, or take the lead of one who has gone; one who leads nobody in
+        // time loses it.
+        const QString leader = hub->SearchLeader();
+        if (leader != hub->UserId) {
+            const OthersWait led =
+                WaitForOthers([this] { return isLoadCommandTaken_; }, kSecondsForLeader,
+                              [hub, leader] { hub->DeposeSearchLeader(leader); });
+            AWAIT(led);
+            if (!led.TimedOut()) co_return;
         }
         // A stranger in the channel who never answers is no reason to wait for a seat list.
-        const bool isAlone = isLed && (!IsLeader() || PlayersHeard() < 2);
+        const bool isAlone = !IsLeader() || hub->PlayersHeard() < 2;
         if (isAlone) hub->Disconnect();
         isMultiplayer = !isAlone && !hub->DisconnectIfSinglePlayerOrSendSceneLoadCommand();
+    } else {
+        isMultiplayer = !hub->DisconnectIfSinglePlayerOrSendSceneLoadCommand();
     }
     if (!isMultiplayer) {
         AWAIT(PlayAgainstBots());
-    } else {
-        // The command comes back to its sender too. Lost with the connection, it has led nobody
-        // anywhere.
-        AWAIT(
-            WaitForOthers([this] { return hasLoadCommand_; }, kSecondsForLoadCommand, PlayAlone()));
+        co_return;
     }
+    AWAIT(AwaitMatchRoom());
+}
+
+Routine MultiplayerJoiningUI::AwaitMatchRoom() {
+    // The own command comes back through the room; whatever keeps it, the player goes on.
+    AWAIT(WaitForOthers([this] { return isLoadCommandTaken_; }, kSecondsForSeatList, PlayAlone()));
+}
+
+Routine MultiplayerJoiningUI::NotSeated() {
+    // The leader who led here loses the lead, and while the search has time it goes on without.
+    const bool hasTimeLeft = Time::Now() - searchStart_ < waitTime - kSecondsForLeader;
+    if (partnerId.isEmpty() && hasTimeLeft) {
+        teamLeaderId_.clear();
+        co_return ResumeSearch();
+    }
+    AWAIT(PlayAlone());
 }
 
 Routine MultiplayerJoiningUI::PlayAlone() {
@@ -182,7 +202,7 @@ Routine MultiplayerJoiningUI::PlayAgainstBots() {
 void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
     if (!IsFromLeader(data)) return;
     Log::Info("Scene load command recieved");
-    hasLoadCommand_ = true;
+    isLoadCommandTaken_ = true;
     MultiplayerDataController::Instance->IsMultiplayer = true;
     MultiplayerDataController::Instance->ExpectDeal();
     MultiplayerHandler::OnLoadSceneEvent.Unsubscribe(this);
@@ -206,10 +226,19 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
 Routine MultiplayerJoiningUI::WaitForPlayerData() {
     MultiplayerDataController* online = MultiplayerDataController::Instance;
     const auto isSeated = [online] { return online->HasCompleteSeats(); };
+    const auto isSeatedElsewhere = [online] {
+        return online->OnlinePlayers.size() == RoomType::Current().SeatCount() &&
+               !online->HasCompleteSeats();
+    };
     // Nobody may follow into the room, or whoever leads it may not seat this player.
-    const OthersWait seated = WaitForOthers(isSeated, kSecondsForSeatList, PlayAlone());
+    const OthersWait seated = WaitForOthers([=] { return isSeated() || isSeatedElsewhere(); },
+                                            kSecondsForSeatList, NotSeated());
     AWAIT(seated);
     if (seated.TimedOut()) co_return;
+    if (!isSeated()) {
+        AWAIT(NotSeated());
+        co_return;
+    }
     statusText = "ALL PLAYERS JOINED.";
     isTableFull = true;
     OnPlayersUpdated(online->OnlinePlayers);

@@ -38,19 +38,27 @@ protected:
 private:
     Routine WaitForPlayers(bool finish);
     Routine FinishSearch();
+    /// Waits for the match that this device has called, or another has.
+    Routine AwaitMatchRoom();
     Routine PlayAgainstBots();
     /// Leaves the match's room for bots.
     Routine PlayAlone();
+    /// Whoever led this player into a room has not seated it there.
+    Routine NotSeated();
     Routine WaitForPlayerData();
     void LoadScene();
 
     void SetPartner(const QString& userId, const std::optional<ProfileInfo>& profile);
     // MultiplayerJoiningLeader.cpp
     bool IsInSearchChannel() const;
-    QString ElectLeader();
-    bool IsLeader();
-    /// This device and the others in the channel who have answered it.
-    int PlayersHeard() const;
+    /// Leads the search in its channel, or is the master of the room.
+    bool IsLeader() const;
+    /// Moves the search on when its channel can give no table, and ends it when the table is full.
+    void Reconsider();
+    /// A leader of a full table who does not end the search in time loses the lead.
+    Routine AwaitLeader(QString leader);
+    /// The search goes on, in another channel, after a leader who did not seat this player.
+    void ResumeSearch();
     void OnRandomRoomJoined(const QString& room);
     void SeatPlayers();
     bool IsFromLeader(const Json& command);
@@ -69,19 +77,16 @@ private:
     Action confirmCallback, onDestroyCallback;
     bool isSearchFinished = false;
     bool isGameRoomJoined = false;
-    bool hasLoadCommand_ = false;
+    /// The command that ends the search has come, the own included.
+    bool isLoadCommandTaken_ = false;
+    double searchStart_ = 0;
     QString partnerId;
     /// The stranger who has chosen this player as a partner.
     QString teamLeaderId_;
-    /// The matchmaking channel that the search has found, which anybody may enter and leave
-    /// unasked.
-    QString searchChannel_;
-    /// Those in the channel who have given their details, and thus play.
-    QSet<QString> answered_;
     double waitTime = 20;
     /// Asks the transport for a matchmaking channel; empty while the search follows somebody else.
     Action search_;
-    RoutineHandle finishing_, searchingAgain_;
+    RoutineHandle finishing_, awaitingLeader_, waitingForPlayers_, searchingAgain_;
 };
 
 }  // namespace orvane

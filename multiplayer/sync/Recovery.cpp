@@ -237,7 +237,7 @@ Routine MultiplayerDataController::ShowDisconnected(double delay) {
 void MultiplayerDataController::Reconnect() {
     if (Hub().RoomName.isEmpty()) return;
     // Whoever it was, the room may have chosen another since.
-    Hub().MasterUserId.clear();
+    Hub().ForgetMaster();
     Hub().JoinNewRoomAndLeaveOlder(Hub().RoomName, Guard(this, [this](bool joined) {
                                        if (!joined) return OnMultiplayerDisconnected();
                                        for (const OnlineSeat& seat : OnlinePlayers)

@@ -134,7 +134,6 @@ void MultiplayerDataController::ParseOnlineProfileData(const Json& data) {
     int own = 0;
     for (int index = count - 1; index >= 0; --index) {
         if (IsPlayerLocal(received[index].get())) own = index;
-        if (data[index].contains("M")) Hub().MasterUserId = received[index]->userId;
     }
     for (int index = 0; index < count; ++index) {
         received[index]->localIndex = (index - own + count) % count;

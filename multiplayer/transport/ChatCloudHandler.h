@@ -38,6 +38,7 @@ public:
     bool EndSearchIfAllConnected() const override;
     bool DisconnectIfSinglePlayerOrSendSceneLoadCommand() override;
     void SendSceneLoadCommandToPlayer(const QString& playerId) override;
+    void SearchNextChannel() override;
 
     /// A name that no other room has, and that nobody can guess.
     static QString NewRoomName();
@@ -68,7 +69,13 @@ private:
     void ForgetRoom();
     /// The callback replaces that of any subscription still under way.
     void Subscribe(const QString& name, int mostSubscribers, JoinCallback callback);
-    void JoinFirstFreeChannel(const QString& prefix, int number, const QString& type, int seats);
+    struct SearchedChannel {
+        QString prefix;
+        int number = 1;
+        QString type;
+        int seats = 2;
+    };
+    void JoinFirstFreeChannel(const SearchedChannel& searched);
 
     std::unique_ptr<ChatClient> chatClient;
     bool isConnected = false;
@@ -78,6 +85,8 @@ private:
     bool wasConnectionStarted = false;
     QString awaitedChannel_;
     RoutineHandle reconnecting_;
+    /// The channel of the search, to go on from.
+    SearchedChannel searched_;
 };
 
 }  // namespace orvane

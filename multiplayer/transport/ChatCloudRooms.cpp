@@ -7,6 +7,12 @@
 #include "platform/engine/Log.h"
 
 namespace orvane {
+namespace {
+
+/// A search that finds this many channels of its kind full goes on alone.
+constexpr int kMostChannelsSearched = 64;
+
+}  // namespace
 
 QString ChatCloudHandler::NewRoomName() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -40,21 +46,39 @@ void ChatCloudHandler::OnSubscribed(const QStringList& channels, const QList<boo
 }
 
 void ChatCloudHandler::JoinRandomOrCreate(const QString& type) {
+    ForgetSearch();
     WhenConnected([this, type] {
-        JoinFirstFreeChannel("RandomMatchMaking_", 1, type, RoomType::Current().SeatCount());
+        JoinFirstFreeChannel({"RandomMatchMaking_", 1, type, RoomType::Current().SeatCount()});
     });
 }
 
 void ChatCloudHandler::JoinRandomTeamMatchOrCreate(const QString& partner, const QString& type) {
+    ForgetSearch();
     const QString prefix = QString("RandomTeamMaking") + (partner.isEmpty() ? "_1_" : "_2_");
-    WhenConnected([this, prefix, type] { JoinFirstFreeChannel(prefix, 1, type, 2); });
+    WhenConnected([this, prefix, type] { JoinFirstFreeChannel({prefix, 1, type, 2}); });
 }
 
-void ChatCloudHandler::JoinFirstFreeChannel(const QString& prefix, int number, const QString& type,
-                                            int seats) {
-    Subscribe(prefix + QString::number(number) + '_' + type, seats, [=, this](bool joined) {
-        if (!joined) return JoinFirstFreeChannel(prefix, number + 1, type, seats);
-        MasterUserId = GetPlayersCountInCurrentRoom() == 1 ? UserId : QString();
+void ChatCloudHandler::SearchNextChannel() {
+    if (searched_.prefix.isEmpty()) return;
+    LeaveCurrentRoom();
+    WhenConnected([this, next = searched_] {
+        JoinFirstFreeChannel({next.prefix, next.number + 1, next.type, next.seats});
+    });
+}
+
+void ChatCloudHandler::JoinFirstFreeChannel(const SearchedChannel& searched) {
+    if (searched.number > kMostChannelsSearched) return;
+    searched_ = searched;
+    const QString name = searched.prefix + QString::number(searched.number) + '_' + searched.type;
+    // A stranger who made the channel without a limit leaves it no limit for anybody.
+    Subscribe(name, searched.seats, [this, searched](bool joined) {
+        if (!joined)
+            return JoinFirstFreeChannel({.prefix = searched.prefix,
+                                         .number = searched.number + 1,
+                                         .type = searched.type,
+                                         .seats = searched.seats});
+        BeginSearchIn(RoomName, searched.seats);
+        if (GetPlayersCountInCurrentRoom() == 1) TakeTheLead();
         OnRandomRoomJoined(RoomName);
     });
 }
@@ -80,7 +104,7 @@ void ChatCloudHandler::RejoinRoom(const QString& region, const QString& roomName
 
 void ChatCloudHandler::ForgetRoom() {
     RoomName.clear();
-    MasterUserId.clear();
+    ForgetRoomMaster();
     channel.reset();
     awaitedChannel_.clear();
     onConnectEvent = {};
@@ -103,6 +127,7 @@ bool ChatCloudHandler::EndSearchIfAllConnected() const {
 
 bool ChatCloudHandler::DisconnectIfSinglePlayerOrSendSceneLoadCommand() {
     if (GetPlayersCountInCurrentRoom() > 1) {
+        TakeTheLead();
         SendLoadSceneCommand({{"R", NewRoomName()}});
         return false;
     }
@@ -123,19 +148,16 @@ void ChatCloudHandler::OnUnsubscribed(const QStringList& channels) {
 
 void ChatCloudHandler::OnUserSubscribed(const QString& channelName, const QString& user) {
     Log::Info("OnUserSubscribed: " + channelName + " user: " + user);
-    if (channelName == RoomName) OnPlayerJoinedOrLeft(user, true);
+    if (channelName != RoomName) return;
+    AskSearcher(user);
+    ChooseMasterOnArrival();
+    OnPlayerJoinedOrLeft(user, true);
 }
 
 void ChatCloudHandler::OnUserUnsubscribed(const QString& channelName, const QString& user) {
     Log::Info("OnUserUnsubscribed: " + channelName + " user: " + user);
     if (channelName != RoomName) return;
-    // Whoever came as a search was ending has heard of no master, and is left behind without one.
-    const QStringList remaining = PlayersInRoom();
-    if ((user == MasterUserId || MasterUserId.isEmpty()) && !remaining.isEmpty()) {
-        // By code units, which every device compares alike whatever its language.
-        MasterUserId = *std::ranges::min_element(remaining);
-        Log::Info("Master is: " + MasterUserId);
-    }
+    ChooseMasterAfter(user);
     OnPlayerJoinedOrLeft(user, false);
 }
 

@@ -50,7 +50,7 @@ void LocalNetworkDiscovery::OnDisconnected(int connectionId) {
     if (IsUserInRoom(user)) return;
 
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
-    if (IsClient()) hub->MasterUserId = hub->UserId;
+    if (IsClient()) hub->TakeTheLead();
     MultiplayerHandler::OnPlayerJoinedOrLeft(user, false);
     MultiplayerHandler::OnUserStatusEvent(user, MultiplayerHandler::kOffline);
 }

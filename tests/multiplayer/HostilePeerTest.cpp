@@ -32,7 +32,8 @@ protected:
         insider_.Tell(players_[0], Envelope("Q", "D", nullptr));
         Await([&] { return insider_.Heard("R", "D"); });
         profile_ = insider_.Heard("R", "D");
-        insider_.Tell(players_[0], Envelope("R", "D", profile_));
+        // It passes for a player, who answers everybody's ask.
+        for (const Wire& player : players_) insider_.Tell(player, Envelope("R", "D", profile_));
         Await([&] { return insider_.Heard("G", "L"); });
         insider_.Join(insider_.Heard("G", "L")["R"]);
         WaitForDeal(party_.All());
@@ -137,8 +138,6 @@ struct Squatter {
     /// Sends the commands that only the leader of a search may send.
     bool forges;
     bool leavesEarly;
-    /// The two players then play each other, rather than bots each.
-    bool together;
 };
 
 class SquattedSearch : public testing::TestWithParam<Squatter> {
@@ -184,17 +183,18 @@ protected:
     double nextForgery_ = 0;
 };
 
-TEST_P(SquattedSearch, EndsWithinTheTimeOfASearch) {
+TEST_P(SquattedSearch, LeavesTwoPlayersWhoMeetEachOther) {
     ServerProcess server;
     Party party(server.Url(), 2);
     Peer stranger(server.Url(), "the-secret-of-a-peer-outside-the-room");
+    // Sits in the room that the stranger's commands name, and sees who follows them.
+    Peer lure(server.Url(), "the-secret-of-a-peer-in-the-squatted-room");
+    lure.Join("squatted");
     const std::string seating = GetParam().seating;
     const bool isTeam = seating == "Team2v2";
     stranger.Join(isTeam ? "RandomTeamMaking_1_1_020" : "RandomMatchMaking_1_000",
                   GetParam().limit);
     for (Driver* device : party.All()) SearchQuickMatch(*device, "Classic", seating);
-    // A search takes 20 s, its ending 1 s and at most 3 s more for its leader, the table is shown
-    // for 3 s, and the deal follows. Without a stranger, two who form a team take 31 s.
     double elapsed = 0;
     WaitTogether(
         party.All(),
@@ -202,21 +202,34 @@ TEST_P(SquattedSearch, EndsWithinTheTimeOfASearch) {
             Act(stranger, elapsed += 0.1);
             return !TableOf(party[0]).is_null() && !TableOf(party[1]).is_null();
         },
-        34, "both matches");
-    EXPECT_EQ(AgreeOnTable(party.All()), GetParam().together);
+        40, "both matches");
+    EXPECT_TRUE(AgreeOnTable(party.All()));
+    // A table that fills, in whatever channel, ends the search at once: before one that runs its
+    // 20 s, a second for the last details and 3 s of showing the table could deal.
+    if (!isTeam) {
+        EXPECT_LT(elapsed, 22);
+    }
+    // Only a leader's commands move a player, and one who never answered leads nobody.
+    if (!GetParam().answers) {
+        EXPECT_TRUE(lure.Arrivals().empty()) << lure.Arrivals();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Strangers, SquattedSearch,
-    testing::Values(Squatter{"Silent", "Players2", 0, false, false, false, true},
-                    Squatter{"SilentWithALimit", "Players2", 2, false, false, false, false},
-                    Squatter{"Forging", "Players2", 0, false, true, false, true},
-                    Squatter{"Leaving", "Players2", 0, false, false, true, true},
-                    Squatter{"PassingForAPlayer", "Players2", 0, true, false, false, false},
-                    Squatter{"PassingForAPlayerAndForging", "Players2", 0, true, true, false,
-                             false},
-                    Squatter{"SilentBeforeATeam", "Team2v2", 0, false, false, false, true},
-                    Squatter{"ForgingBeforeATeam", "Team2v2", 0, false, true, false, true}),
+    testing::Values(Squatter{"Silent", "Players2", 0, false, false, false},
+                    Squatter{"SilentWithALimit", "Players2", 2, false, false, false},
+                    Squatter{"Forging", "Players2", 0, false, true, false},
+                    Squatter{"ForgingWithALimit", "Players2", 2, false, true, false},
+                    Squatter{"Leaving", "Players2", 0, false, false, true},
+                    Squatter{"PassingForAPlayer", "Players2", 0, true, false, false},
+                    Squatter{"PassingForAPlayerWithALimit", "Players2", 2, true, false, false},
+                    Squatter{"PassingForAPlayerAndForging", "Players2", 0, true, true, false},
+                    Squatter{"SilentBeforeATeam", "Team2v2", 0, false, false, false},
+                    Squatter{"ForgingBeforeATeam", "Team2v2", 0, false, true, false},
+                    Squatter{"PassingForAPlayerBeforeATeam", "Team2v2", 0, true, false, false},
+                    Squatter{"PassingForAPlayerAndForgingBeforeATeam", "Team2v2", 0, true, true,
+                             false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostilePeerTest, OneInsideTheRoomCrashesNobody) {

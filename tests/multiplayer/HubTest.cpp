@@ -30,7 +30,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         hub_ = AddComponent<RecordingTransport>(Stage::Persistent());
-        hub_->UserId = hub_->MasterUserId = "myself";
+        hub_->UserId = "myself";
+        hub_->TakeTheLead();
         online_ = MultiplayerDataController::Instance;
         profile_ = ProfileHandler::Instance->Profile;
     }
@@ -82,12 +83,13 @@ TEST_F(HubTest, SeatsEveryKindOfLobby) {
 
 TEST_F(HubTest, NumbersAReceivedSeatListFromItsOwnSeat) {
     MultiplayerDataController::SetRoomProperties("010");
-    hub_->UserId = hub_->MasterUserId = "master";
+    hub_->UserId = "master";
+    hub_->TakeTheLead();
     online_->SendOnlinePlayerData(QList<LobbySeat>{{"myself", profile_}});
     const Json list = hub_->sent["D"];
     online_->Disconnect();
     hub_->UserId = "myself";
-    hub_->MasterUserId.clear();
+    hub_->ForgetMaster();
 
     Receive("master", "G", "P", list);
     EXPECT_EQ(Seating(), "") << "the sender is not in the room";

@@ -17,6 +17,20 @@ constexpr double kSecondsToLoadUnbidden = 3, kSecondsBetweenChannelJoins = 5;
 
 int MembersInChannel() { return MultiplayerHandler::Instance->GetPlayersCountInCurrentRoom(); }
 
+/// The room's name is public, so anybody may be in its channels: only its players count there.
+QStringList PlayersOf(const PublicRoomData& room) {
+    QStringList players{MultiplayerHandler::Instance->UserId};
+    for (const PlayerInfoWithToken& player : room.Players) players.append(player.UserId);
+    return players;
+}
+
+int PlayersInChannel(const PublicRoomData& room) {
+    const QStringList players = PlayersOf(room);
+    return int(
+        std::ranges::count_if(MultiplayerHandler::Instance->PlayersInRoom(),
+                              [&players](const QString& id) { return players.contains(id); }));
+}
+
 /// Of the stored type only the jokers count: any other seating or mode would not be a room's match.
 void ApplyPublicRoomType(const QString& roomType) {
     MultiplayerDataController::SetRoomProperties(roomType);
@@ -36,7 +50,7 @@ void PrepareOnlineRoomMatch() {
 void PublicRoomJoinedUI::CheckOnlinePlayers(const PublicRoomData& data) {
     if (data.IsNearToStart() || data.Players.size() != PublicRoomInfo::kSlots) return;
     JoinChannel(data.RoomName + "_temp", [this] {
-        if (MembersInChannel() == PublicRoomInfo::kSlots) BeginStart(true);
+        if (PlayersInChannel(RoomData) == PublicRoomInfo::kSlots) BeginStart(true);
     });
 }
 
@@ -78,7 +92,7 @@ Routine PublicRoomJoinedUI::StartStartingTheGame(bool changeStatus) {
     }
 
     AWAIT(JoinMatchChannel());
-    if (!changeStatus && MembersInChannel() <= 1) {
+    if (!changeStatus && PlayersInChannel(RoomData) <= 1) {
         ShowAction("ROOM WAS DELETED");
         AbandonStart();
         co_return rooms->LeaveJoinedRoom();
@@ -87,8 +101,6 @@ Routine PublicRoomJoinedUI::StartStartingTheGame(bool changeStatus) {
     AWAIT(WaitForLatecomers());
 
     PrepareOnlineRoomMatch();
-    AWAIT(WaitForOthers([] { return !MultiplayerHandler::Instance->MasterUserId.isEmpty(); },
-                        kSecondsBetweenChannelJoins, [] { Log::Info("No master"); }));
     if (MultiplayerHandler::Instance->IsMaster()) {
         SendSeats();
         co_return MultiplayerHandler::Instance->SendLoadSceneCommand(Json::object());
@@ -97,14 +109,13 @@ Routine PublicRoomJoinedUI::StartStartingTheGame(bool changeStatus) {
     OnLoadSceneEvent({});
 }
 
-/// The first to arrive is the master.
+/// The first of the room's players to arrive is the master, whoever else is in the channel.
 Routine PublicRoomJoinedUI::JoinMatchChannel() {
     MultiplayerDataController::Instance->OnlinePlayers.clear();
     MultiplayerDataController::Instance->ResetData();
     do {
-        JoinChannel(RoomData.RoomName, [] {
-            MultiplayerHandler* hub = MultiplayerHandler::Instance;
-            if (MembersInChannel() == 1) hub->MasterUserId = hub->UserId;
+        JoinChannel(RoomData.RoomName, [this] {
+            MultiplayerHandler::Instance->ChooseMasterAmong(PlayersOf(RoomData));
         });
         // Joined again until it holds.
         AWAIT(WaitForOthers([] { return MembersInChannel() > 0; }, kSecondsBetweenChannelJoins,
@@ -115,7 +126,7 @@ Routine PublicRoomJoinedUI::JoinMatchChannel() {
 Routine PublicRoomJoinedUI::WaitForLatecomers() {
     for (int counter = kSecondsForLatecomers; counter > 0; --counter) {
         buttonText = "LOADING... " + QString::number(counter);
-        if (MembersInChannel() < RoomData.Players.size()) AWAIT(RealSeconds(1));
+        if (PlayersInChannel(RoomData) < RoomData.Players.size()) AWAIT(RealSeconds(1));
         AWAIT(NextFrame());
     }
 }

@@ -1,0 +1,126 @@
+// Who leads a search in a matchmaking channel, and who is the master of a room. Anybody may enter a
+// matchmaking channel, first, unasked and with no limit, and then stay silent or send whatever it
+// likes. So a search counts only the first members of the channel, as many as its match seats, in
+// the channel's one order of arrival for all; the lead goes to the first of them who has answered;
+// and one who does not answer in time, or who leads and seats nobody, holds a seat that will never
+// play, which sends the search on to the next channel.
+
+#include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/MultiplayerHandler.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+
+namespace orvane {
+namespace {
+
+/// A player's device answers an ask for its details within a frame or two of getting it.
+constexpr double kSecondsForAnswer = 3;
+
+}  // namespace
+
+void MultiplayerHandler::SetMaster(const QString& userId) {
+    if (master_ == userId) return;
+    master_ = userId;
+    Log::Info("Master is: " + (userId.isEmpty() ? QString("unknown") : userId));
+}
+
+void MultiplayerHandler::ChooseMasterAmong(const QStringList& players) {
+    eligibleMasters_ = players;
+    SetMaster(FirstEligibleMaster());
+}
+
+QString MultiplayerHandler::FirstEligibleMaster() const {
+    for (const QString& member : PlayersInRoom()) {
+        if (eligibleMasters_.isEmpty() || eligibleMasters_.contains(member)) return member;
+    }
+    return {};
+}
+
+void MultiplayerHandler::ChooseMasterAfter(const QString& leaver) {
+    // Whoever came as a search was ending has heard of no master, and is left behind without one.
+    const QStringList remaining = PlayersInRoom();
+    if ((leaver != master_ && !master_.isEmpty()) || remaining.isEmpty()) return;
+    // By code units, which every device compares alike whatever its language.
+    SetMaster(eligibleMasters_.isEmpty() ? *std::ranges::min_element(remaining)
+                                         : FirstEligibleMaster());
+}
+
+bool MultiplayerHandler::MaySeat(const QString& sender, const Json& seatList) const {
+    if (IsInSearchChannel()) return sender == SearchLeader();
+    if (!master_.isEmpty()) return sender == master_;
+    // A newcomer learns from the seat list who the master is: only that one may send it.
+    if (!eligibleMasters_.isEmpty() && !eligibleMasters_.contains(sender)) return false;
+    if (!seatList.is_array()) return false;
+    for (const Json& seat : seatList) {
+        if (json::Field(seat, "I") == Json(sender)) return json::Field(seat, "M").is_string();
+    }
+    return false;
+}
+
+bool MultiplayerHandler::MayTakeOver(const QString& sender) const {
+    if (!eligibleMasters_.isEmpty()) return eligibleMasters_.contains(sender);
+    return std::ranges::any_of(
+        MultiplayerDataController::Instance->OnlinePlayers,
+        [&sender](const OnlineSeat& seat) { return seat->userId == sender && !seat->isBot; });
+}
+
+void MultiplayerHandler::BeginSearchIn(const QString& channel, int seats) {
+    // Whoever led nobody in one channel of this search stays deposed in the next.
+    search_ = {.channel = channel, .seats = seats, .deposed = search_.deposed};
+    for (const QString& member : PlayersInRoom()) AskSearcher(member);
+}
+
+void MultiplayerHandler::AskSearcher(const QString& member) {
+    if (!IsInSearchChannel() || member == UserId || search_.asked.contains(member)) return;
+    search_.asked[member] = Time::Real();
+    AskUserDetails(member);
+}
+
+void MultiplayerHandler::NoteSearchAnswer(const QString& sender) {
+    // Answers count only in the channel that they were given in.
+    if (IsInSearchChannel() && IsRoomMember(sender)) search_.answered.insert(sender);
+}
+
+QString MultiplayerHandler::SearchLeader() const {
+    if (!IsInSearchChannel()) return {};
+    const QStringList table = PlayersInRoom().mid(0, search_.seats);
+    for (const QString& member : table) {
+        if (member == UserId) return member;
+        if (search_.deposed.contains(member)) continue;
+        if (search_.answered.contains(member)) return member;
+        const double asked = search_.asked.value(member, Time::Real());
+        if (Time::Real() - asked < kSecondsForAnswer) return {};
+    }
+    return {};
+}
+
+int MultiplayerHandler::PlayersHeard() const {
+    if (!IsInSearchChannel()) return 0;
+    const QStringList table = PlayersInRoom().mid(0, search_.seats);
+    return int(std::ranges::count_if(table, [this](const QString& member) {
+        return member == UserId ||
+               (search_.answered.contains(member) && !search_.deposed.contains(member));
+    }));
+}
+
+bool MultiplayerHandler::IsSearchStuck() const {
+    if (!IsInSearchChannel()) return false;
+    const QStringList table = PlayersInRoom().mid(0, search_.seats);
+    if (!table.contains(UserId)) return true;
+    for (const QString& member : table) {
+        if (search_.deposed.contains(member)) return true;
+        if (member == UserId || search_.answered.contains(member)) continue;
+        if (Time::Real() - search_.asked.value(member, Time::Real()) >= kSecondsForAnswer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MultiplayerHandler::DeposeSearchLeader(const QString& leader) {
+    if (leader.isEmpty() || leader == UserId) return;
+    Log::Info("The search's leader seated nobody: " + leader);
+    search_.deposed.insert(leader);
+}
+
+}  // namespace orvane

@@ -213,10 +213,15 @@ void MultiplayerDataController::OnMultiplayerDisconnected() {
 Routine MultiplayerDataController::RejoinBeforeDeal() {
     AWAIT(RealSeconds(kSecondsBetweenRejoins));
     if (!isAwaitingDeal_ || fullData || Hub().RoomName.isEmpty()) co_return;
+    // The room may have chosen another master meanwhile, who sends the seat list on the return.
+    Hub().ForgetMaster();
     Hub().JoinNewRoomAndLeaveOlder(Hub().RoomName, Guard(this, [this](bool joined) {
                                        if (!joined) return OnMultiplayerDisconnected();
                                        for (const OnlineSeat& seat : OnlinePlayers)
                                            seat->CheckHumanConnectivity();
+                                       // Nobody else is left to lead the room.
+                                       if (Hub().GetPlayersCountInCurrentRoom() == 1)
+                                           Hub().MakeMeMaster();
                                    }));
 }
 

@@ -4,6 +4,7 @@
 #include "match/seats/GamePlayProfileHandler.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
 #include "platform/device/DeviceId.h"
 #include "profile/ProfileHandler.h"
 
@@ -173,8 +174,10 @@ bool MultiplayerDataController::HasCompleteSeats() const {
 
 bool MultiplayerDataController::AreSeatsHeld() const {
     if (!HasCompleteSeats()) return false;
-    // A LAN host answers for its room.
-    if (Hub().IsLan()) return true;
+    // A LAN host answers for its room. A public room's document gives its seats to its members,
+    // who keep them while away and collect their results later.
+    const CloudPublicRoomHandler* rooms = CloudPublicRoomHandler::Instance;
+    if (Hub().IsLan() || (rooms && rooms->IsPlayingInsideRoom())) return true;
     return Hub().IsConnected() && std::ranges::all_of(OnlinePlayers, [](const OnlineSeat& seat) {
                return !seat->BelongsToPerson() || Hub().IsRoomMember(seat->userId);
            });

@@ -192,8 +192,8 @@ protected:
     void ForgetSearch() { search_ = {}; }
     /// Counts the answer of a member of the search's table.
     void NoteSearchAnswer(const QString& sender);
-    /// Asks a member of the search for its details, once, and notes when.
-    void AskSearcher(const QString& member);
+    /// Asks each member of the search's table for its details, once, and notes when.
+    void AskSearchTable();
 
 private:
     void HandleRequest(const QString& sender, const QString& kind, const Json& data);

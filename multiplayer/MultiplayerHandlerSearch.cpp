@@ -67,13 +67,17 @@ bool MultiplayerHandler::MayTakeOver(const QString& sender) const {
 void MultiplayerHandler::BeginSearchIn(const QString& channel, int seats) {
     // Whoever led nobody in one channel of this search stays deposed in the next.
     search_ = {.channel = channel, .seats = seats, .deposed = search_.deposed};
-    for (const QString& member : PlayersInRoom()) AskSearcher(member);
+    AskSearchTable();
 }
 
-void MultiplayerHandler::AskSearcher(const QString& member) {
-    if (!IsInSearchChannel() || member == UserId || search_.asked.contains(member)) return;
-    search_.asked[member] = Time::Real();
-    AskUserDetails(member);
+void MultiplayerHandler::AskSearchTable() {
+    if (!IsInSearchChannel()) return;
+    // Those further back play no part here, however many come and go.
+    for (const QString& member : PlayersInRoom().mid(0, search_.seats)) {
+        if (member == UserId || search_.asked.contains(member)) continue;
+        search_.asked[member] = Time::Real();
+        AskUserDetails(member);
+    }
 }
 
 void MultiplayerHandler::NoteSearchAnswer(const QString& sender) {

@@ -149,7 +149,7 @@ void ChatCloudHandler::OnUnsubscribed(const QStringList& channels) {
 void ChatCloudHandler::OnUserSubscribed(const QString& channelName, const QString& user) {
     Log::Info("OnUserSubscribed: " + channelName + " user: " + user);
     if (channelName != RoomName) return;
-    AskSearcher(user);
+    AskSearchTable();
     ChooseMasterOnArrival();
     OnPlayerJoinedOrLeft(user, true);
 }
@@ -158,6 +158,7 @@ void ChatCloudHandler::OnUserUnsubscribed(const QString& channelName, const QStr
     Log::Info("OnUserUnsubscribed: " + channelName + " user: " + user);
     if (channelName != RoomName) return;
     ChooseMasterAfter(user);
+    AskSearchTable();
     OnPlayerJoinedOrLeft(user, false);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/multiplayer/Peer.h"
+#include "tests/fixtures/Peer.h"
 #include "tests/support/Online.h"
 #include "tests/support/ServerProcess.h"
 
@@ -230,6 +230,43 @@ INSTANTIATE_TEST_SUITE_P(
                     Squatter{"PassingForAPlayerBeforeATeam", "Team2v2", 0, true, false, false},
                     Squatter{"PassingForAPlayerAndForgingBeforeATeam", "Team2v2", 0, true, true,
                              false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// A crowd of one mode, behind a stranger who made the first channel without a limit.
+class CrowdedSearch : public SquattedSearch {};
+
+TEST_P(CrowdedSearch, SeatsEveryoneWithHumansWhereTheirNumberAllows) {
+    ServerProcess server;
+    const std::string seating = GetParam().seating;
+    // Five for tables of two leaves one to play bots; four fill a table of four.
+    const bool isPairs = seating == "Players2";
+    Party party(server.Url(), isPairs ? 5 : 4);
+    Peer stranger(server.Url(), "the-secret-of-a-peer-outside-the-room");
+    stranger.Join(isPairs ? "RandomMatchMaking_1_000" : "RandomMatchMaking_1_010",
+                  GetParam().limit);
+    for (Driver* device : party.All()) SearchQuickMatch(*device, "Classic", seating);
+    double elapsed = 0;
+    WaitTogether(
+        party.All(),
+        [&] {
+            Act(stranger, elapsed += 0.1);
+            return party.Everybody([](Driver& device) { return !TableOf(device).is_null(); });
+        },
+        45, "every match");
+    int sharedTables = 0;
+    for (Driver* one : party.All()) {
+        for (Driver* other : party.All())
+            sharedTables += one != other && AgreeOnTable({one, other});
+    }
+    EXPECT_EQ(sharedTables, isPairs ? 2 * 2 : 4 * 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strangers, CrowdedSearch,
+    testing::Values(Squatter{"Silent", "Players2", 0, false, false, false},
+                    Squatter{"PassingForAPlayer", "Players2", 0, true, false, false},
+                    Squatter{"PassingForAPlayerAndForging", "Players2", 0, true, true, false},
+                    Squatter{"PassingForAPlayerAtATableOfFour", "Players4", 0, true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostilePeerTest, OneInsideTheRoomCrashesNobody) {

@@ -11,6 +11,7 @@ namespace {
 /// A transport that only notes what it is given.
 class RecordingTransport : public MultiplayerHandler {
 public:
+    using MultiplayerHandler::BeginSearchIn;
     QString MultiplayerType() const override { return type; }
     QStringList PlayersInRoom() const override { return members; }
     bool IsUserConnected(const QString& user) const override { return members.contains(user); }
@@ -98,6 +99,80 @@ TEST_F(HubTest, NumbersAReceivedSeatListFromItsOwnSeat) {
     EXPECT_EQ(hub_->MasterUserId, "master");
     EXPECT_EQ(online_->OnlinePlayers[2]->localIndex, 0);
     EXPECT_EQ(online_->OnlinePlayers[0]->localIndex, 2);
+}
+
+/// What reaches the screens of a search from each member of its channel, and of the match's room.
+TEST_F(HubTest, ASearchFollowsOnlyTheFirstOfItsTableWhoAnsweredThereAndAMatchOnlyItsMaster) {
+    MultiplayerDataController::SetRoomProperties("000");
+    const auto seatListBy = [&](const QString& sender) {
+        hub_->UserId = sender;
+        hub_->TakeTheLead();
+        online_->SendOnlinePlayerData(QList<LobbySeat>{{"myself", profile_}});
+        online_->Disconnect();
+        hub_->UserId = "myself";
+        hub_->ForgetMaster();
+        return hub_->sent["D"];
+    };
+    const Json bySquatter = seatListBy("squat"), byOther = seatListBy("other");
+    QStringList moved;
+    MultiplayerHandler::OnLoadSceneEvent.Subscribe(
+        hub_, [&](const Json& command) { moved.append(JsonReader(command).Text("I")); });
+    const auto enter = [&](const QString& channel, const QStringList& members) {
+        hub_->RoomName = channel;
+        hub_->members = members;
+        hub_->BeginSearchIn(channel, 2);
+    };
+    const auto command = [&](const QString& sender) {
+        Receive(sender, "G", "L", {{"R", "room-of-" + sender.toStdString()}});
+        Receive(sender, "G", "P", sender == "squat" ? bySquatter : byOther);
+    };
+
+    enter("channel-1", {"squat", "myself", "other"});
+    EXPECT_EQ(hub_->SearchLeader(), "") << "the first may still answer";
+    Receive("other", "R", "D", Offer());
+    command("other");
+    EXPECT_EQ(hub_->PlayersHeard(), 1) << "the third of a table of two is not at it";
+    Receive("squat", "R", "D", Offer());
+    EXPECT_EQ(hub_->SearchLeader(), "squat");
+    EXPECT_EQ(hub_->PlayersHeard(), 2) << "the table is full";
+    EXPECT_TRUE(online_->OnlinePlayers.isEmpty());
+    command("squat");
+    EXPECT_EQ(moved, QStringList{"squat"});
+    EXPECT_EQ(hub_->MasterUserId, "squat");
+    EXPECT_EQ(Seating(), "squat myself");
+
+    // In the match's room, only its master seats anybody.
+    online_->OnlinePlayers.clear();
+    hub_->RoomName = "room-of-squat";
+    hub_->members = {"other", "squat", "myself"};
+    Receive("other", "G", "P", byOther);
+    EXPECT_EQ(Seating(), "");
+    Receive("squat", "G", "P", bySquatter);
+    EXPECT_EQ(Seating(), "squat myself");
+
+    // An answer in one channel counts for nothing in the next, where the squatter is silent.
+    online_->OnlinePlayers.clear();
+    hub_->ForgetMaster();
+    enter("channel-2", {"squat", "myself"});
+    command("squat");
+    EXPECT_EQ(moved, QStringList{"squat"});
+    EXPECT_FALSE(hub_->IsSearchStuck());
+    Advance(3.1);
+    EXPECT_EQ(hub_->SearchLeader(), "myself");
+    EXPECT_EQ(hub_->PlayersHeard(), 1);
+    EXPECT_TRUE(hub_->IsSearchStuck()) << "a seat that never answers is never a player's";
+    command("myself");
+    EXPECT_EQ(moved, (QStringList{"squat", "myself"})) << "the device follows its own word";
+
+    // One who led nobody stays without the lead in the next channel of the search.
+    hub_->DeposeSearchLeader("other");
+    enter("channel-3", {"other", "myself"});
+    Receive("other", "R", "D", Offer());
+    EXPECT_EQ(hub_->SearchLeader(), "myself");
+    EXPECT_TRUE(hub_->IsSearchStuck());
+    enter("channel-4", {"squat", "other"});
+    EXPECT_TRUE(hub_->IsSearchStuck()) << "a channel that holds more than its table";
+    EXPECT_EQ(hub_->SearchLeader(), "");
 }
 
 TEST_F(HubTest, OnlyAnAcceptedHostTakesThePlayerOutOfAMatch) {

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "tests/multiplayer/Peer.h"
+#include "tests/fixtures/Peer.h"
 #include "tests/support/Match.h"
 #include "tests/support/Online.h"
 #include "tests/support/ServerProcess.h"

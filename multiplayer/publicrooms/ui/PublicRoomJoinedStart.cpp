@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kSecondsForLatecomers = 5;
 constexpr double kSecondsToLoadUnbidden = 3, kSecondsBetweenChannelJoins = 5;
+/// A stranger who made the match's channel first, with a limit, keeps everybody out of it.
+constexpr int kMostChannelJoins = 3;
 
 int MembersInChannel() { return MultiplayerHandler::Instance->GetPlayersCountInCurrentRoom(); }
 
@@ -92,6 +94,11 @@ Routine PublicRoomJoinedUI::StartStartingTheGame(bool changeStatus) {
     }
 
     AWAIT(JoinMatchChannel());
+    if (MembersInChannel() == 0) {
+        // The room's screen offers to enter again.
+        AbandonStart();
+        co_return OnRoomDataChanged();
+    }
     if (!changeStatus && PlayersInChannel(RoomData) <= 1) {
         ShowAction("ROOM WAS DELETED");
         AbandonStart();
@@ -113,14 +120,15 @@ Routine PublicRoomJoinedUI::StartStartingTheGame(bool changeStatus) {
 Routine PublicRoomJoinedUI::JoinMatchChannel() {
     MultiplayerDataController::Instance->OnlinePlayers.clear();
     MultiplayerDataController::Instance->ResetData();
-    do {
+    // The device may still be in the channel of the early start.
+    for (int tries = 0; tries == 0 || (tries < kMostChannelJoins && MembersInChannel() == 0);
+         ++tries) {
         JoinChannel(RoomData.RoomName, [this] {
             MultiplayerHandler::Instance->ChooseMasterAmong(PlayersOf(RoomData));
         });
-        // Joined again until it holds.
         AWAIT(WaitForOthers([] { return MembersInChannel() > 0; }, kSecondsBetweenChannelJoins,
-                            [] { Log::Info("Joining the match's channel again"); }));
-    } while (MembersInChannel() == 0);
+                            [] { Log::Info("The match's channel did not take this player"); }));
+    }
 }
 
 Routine PublicRoomJoinedUI::WaitForLatecomers() {

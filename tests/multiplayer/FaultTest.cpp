@@ -83,7 +83,8 @@ protected:
             if (int(other) != person && view.Shows(names_[other])) named_[person].insert(other);
         }
     }
-    /// Every device is at a result, back at the menu, or at a table that all whom it names share.
+    /// Every device is at a result, back at the menu, or at a table that all whom it names and who
+    /// have not left share.
     bool HasSettled() {
         for (int person = 0; person < seating_.people; ++person) {
             Device& device = (*party_)[person];
@@ -92,7 +93,9 @@ protected:
             const Json table = TableOf(device);
             if (table.is_null() || device.Shows("DISCONNECTED!")) return false;
             for (int other : named_[person]) {
-                if (TableOf((*party_)[other]) != table) return false;
+                Device& named = (*party_)[other];
+                // One who has left is played by the master.
+                if (named.IsRunning() && !IsAtMenu(named) && TableOf(named) != table) return false;
             }
         }
         return true;

@@ -95,6 +95,15 @@ TEST_F(DealFaultTest, ACutWhileTheTableIsShownEndsInOneMatch) {
     }
 }
 
+TEST_F(DealFaultTest, AMasterThatStallsAsTheTableLoadsComesBackIntoTheMatch) {
+    Party& party = Gather(2);
+    Search();
+    AdvanceUntil([&] { return party[0].Look().scene == "game2"; }, 30, "the load");
+    // Longer than the socket's time-out: the server drops the master, who comes back.
+    AdvanceTogether({&party[1]}, 10);
+    ExpectOneMatch();
+}
+
 TEST_F(DealFaultTest, AServerDownWhileTheTableIsShownEndsInOneMatch) {
     Gather(2);
     Search();

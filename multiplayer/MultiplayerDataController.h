@@ -72,6 +72,11 @@ public:
     static bool IsPlayerLocal(const OnlinePlayerData* seat);
     /// The list fills a table of the current settings, and the local player is on it.
     bool HasCompleteSeats() const;
+    /// The seats are complete, and every person they name is in the room with this device. Only
+    /// such a match is dealt: a seat whose person is elsewhere would be played by two devices.
+    bool AreSeatsHeld() const;
+    /// The local player is on the seat list.
+    bool IsSeated() const;
     void SetProfiles(SeatsCallback callback);
     /// The local seat of server index 0.
     int GetMasterIndex() const;
@@ -107,6 +112,9 @@ public:
     static void ShowGameEnded();
     /// The turn timer of a seat that another device plays has run out.
     void StartTimeOutWatch();
+    /// From the seat list or a rematch's acceptance on, the match room is this device's until the
+    /// deal, which waits for everybody it names. A lost connection, meanwhile, leads back into it.
+    void ExpectDeal();
 
     // Quick chat and the rematch (sync/Signals.cpp).
     void SentChatEmoticon(int player, int id, bool isEmotiOrMessage);
@@ -132,6 +140,9 @@ private:
     void SeatGuests(const QList<LobbySeat>& guests);
     void SendSeatList();
     void UpdateSeats(const OnlineSeats& received);
+    /// Somebody who has not come back to the room by the deal leaves the seat to a bot, under the
+    /// bot's own name, and the room is told.
+    void SeatBotsForAbsentPeople();
     OnlineSeat FindSeat(const QString& userId) const;
 
     TurnRecord CurrentRecord() const;
@@ -162,10 +173,15 @@ private:
     void CarryOnAlone();
     void OnPlayerJoinedOrLeft(const QString& userId, bool joined);
     void OnMultiplayerDisconnected();
+    Routine RejoinBeforeDeal();
     Routine ShowDisconnected(double delay);
     void Reconnect();
 
     Routine WaitForDeal();
+    /// One frame of the wait for the deal: true once it has come, or the match has gone.
+    bool MoveTowardsDeal(double waited);
+    /// Back to the menu, with a notice.
+    void GiveUpMatch();
     Routine TimeOut();
     void ChangeMaster(int& step);
     void KeepMatchMoving();
@@ -198,9 +214,12 @@ private:
     bool isOutOfTouch_ = false;
     bool wantsFullData_ = false;
     bool wasMaster_ = false;
+    /// Between the seat list, or a rematch's acceptance, and the deal.
+    bool isAwaitingDeal_ = false;
     double nextRequestAt_ = 0;
     QStringList awaitingFullData_;
-    RoutineHandle rebuilding_, waitingForState_, waitingForDeal_, watch_, disconnectNotice_;
+    RoutineHandle rebuilding_, waitingForState_, waitingForDeal_, watch_, disconnectNotice_,
+        rejoining_;
 };
 
 }  // namespace orvane

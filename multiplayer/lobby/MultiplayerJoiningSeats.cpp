@@ -90,11 +90,15 @@ void MultiplayerJoiningUI::OnTeamFormedEvent(const Json& data) {
     }
     MultiplayerHandler::Instance->LeaveCurrentRoom();
     if (partnerId.isEmpty()) {
+        // From now on the team's leader finds the room.
+        search_ = {};
         teamLeaderId_ = JsonReader(data).Text("I");
         waitTime += kExtraSecondsAsPartner;
     } else {
-        MultiplayerHandler::Instance->JoinRandomTeamMatchOrCreate(
-            partnerId, MultiplayerDataController::GetCurrentRoomType());
+        search_ = [partner = partnerId, type = MultiplayerDataController::GetCurrentRoomType()] {
+            MultiplayerHandler::Instance->JoinRandomTeamMatchOrCreate(partner, type);
+        };
+        search_();
     }
 }
 

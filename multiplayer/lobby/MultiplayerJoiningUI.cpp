@@ -18,6 +18,8 @@ namespace {
 constexpr double kSecondsForLastDetails = 1, kSecondsShowingTable = 3, kSecondsForSeatList = 10;
 /// How long a search that has run its time waits for its leader to end it.
 constexpr double kSecondsForLeader = 3;
+/// Between tries to find a channel again while the server cannot be reached.
+constexpr double kSecondsBeforeSearchingAgain = 1;
 
 }  // namespace
 
@@ -38,6 +40,7 @@ void MultiplayerJoiningUI::Awake() {
     MultiplayerHandler::OnJoinRoomEvent.Subscribe(this, &Self::OnJoinRoomEvent);
     MultiplayerHandler::OnTeamFormedEvent.Subscribe(this, &Self::OnTeamFormedEvent);
     MultiplayerHandler::OnRandomRoomJoined.Subscribe(this, &Self::OnRandomRoomJoined);
+    MultiplayerHandler::OnMultiplayerDisconnected.Subscribe(this, &Self::OnDisconnected);
 
     MultiplayerDataController* online = MultiplayerDataController::Instance;
     online->OnlinePlayers.clear();
@@ -72,8 +75,10 @@ void MultiplayerJoiningUI::OnApplicationPause(bool paused) {
 }
 
 void MultiplayerJoiningUI::JoinRandomRoom() {
-    MultiplayerHandler::Instance->JoinRandomOrCreate(
-        MultiplayerDataController::GetCurrentRoomType());
+    search_ = [type = MultiplayerDataController::GetCurrentRoomType()] {
+        MultiplayerHandler::Instance->JoinRandomOrCreate(type);
+    };
+    search_();
     searchStart_ = Time::Now();
     waitingForPlayers_ = StartRoutine(WaitForPlayers(true));
 }
@@ -81,10 +86,24 @@ void MultiplayerJoiningUI::JoinRandomRoom() {
 void MultiplayerJoiningUI::StartHosting(const QString& partner,
                                         const std::optional<ProfileInfo>& profile) {
     SetPartner(partner, profile);
-    MultiplayerHandler::Instance->JoinRandomTeamMatchOrCreate(
-        partner, MultiplayerDataController::GetCurrentRoomType());
+    search_ = [partner, type = MultiplayerDataController::GetCurrentRoomType()] {
+        MultiplayerHandler::Instance->JoinRandomTeamMatchOrCreate(partner, type);
+    };
+    search_();
     searchStart_ = Time::Now();
     waitingForPlayers_ = StartRoutine(WaitForPlayers(true));
+}
+
+/// The channel went with the connection. The transport connects again for the request, at the
+/// pace of these tries, and the search goes on where it finds itself once it is back.
+void MultiplayerJoiningUI::OnDisconnected() {
+    if (isSearchFinished || !search_ || searchingAgain_.IsRunning()) return;
+    searchingAgain_ = StartRoutine(SearchAgain());
+}
+
+Routine MultiplayerJoiningUI::SearchAgain() {
+    AWAIT(Seconds(kSecondsBeforeSearchingAgain));
+    if (!isSearchFinished && search_) search_();
 }
 
 void MultiplayerJoiningUI::JoinInvitedRoom(const QString& host,
@@ -185,6 +204,7 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
     Log::Info("Scene load command recieved");
     isLoadCommandTaken_ = true;
     MultiplayerDataController::Instance->IsMultiplayer = true;
+    MultiplayerDataController::Instance->ExpectDeal();
     MultiplayerHandler::OnLoadSceneEvent.Unsubscribe(this);
     isSearchFinished = true;
     // Another device's search ended first; this one must not end a second time.

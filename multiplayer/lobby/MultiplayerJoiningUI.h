@@ -70,6 +70,8 @@ private:
     void OnTeamFormedEvent(const Json& data);
     void OnJoinRoomEvent(const Json& data);
     void OnUserStatusUpdate(const QString& userId, int status);
+    void OnDisconnected();
+    Routine SearchAgain();
     void OnHostClosedGame(const QString& userId);
 
     Action confirmCallback, onDestroyCallback;
@@ -82,7 +84,9 @@ private:
     /// The stranger who has chosen this player as a partner.
     QString teamLeaderId_;
     double waitTime = 20;
-    RoutineHandle finishing_, awaitingLeader_, waitingForPlayers_;
+    /// Asks the transport for a matchmaking channel; empty while the search follows somebody else.
+    Action search_;
+    RoutineHandle finishing_, awaitingLeader_, waitingForPlayers_, searchingAgain_;
 };
 
 }  // namespace orvane

@@ -10,7 +10,7 @@
 namespace orvane {
 namespace {
 
-constexpr double kSecondsBeforeRematch = 1;
+constexpr double kSecondsBeforeRematch = 1, kSecondsForLoadCommand = 5;
 
 }  // namespace
 
@@ -32,7 +32,8 @@ Routine PlayAgainUI::WaitForPlayers() {
 }
 
 void PlayAgainUI::UpdateReadyStatus() {
-    if (onDestroyAction) return;
+    // Once all are ready, whoever is missing is waited for at the deal.
+    if (onDestroyAction || !isWaiting) return;
     bool haveAllVoted = true;
     for (const OnlineSeat& seat : MultiplayerDataController::Instance->OnlinePlayers) {
         if (seat->isBot && !seat->isTimedOut) continue;
@@ -56,20 +57,30 @@ void PlayAgainUI::AllReady() {
     isWaiting = false;
     for (QQuickItem* bubble : lineup->chatBubbles) bubble->setVisible(true);
     MultiplayerDataController::Instance->ResetData();
-    if (MultiplayerHandler::Instance->IsMaster()) StartRoutine(SendLoadSceneCommand());
+    MultiplayerDataController::Instance->ExpectDeal();
+    StartRoutine(SendLoadSceneCommand());
 }
 
+/// A device whose connection fails meanwhile hears no command, or sends one that nobody hears: it
+/// goes all the same, and its deal waits for everybody.
 Routine PlayAgainUI::SendLoadSceneCommand() {
     AWAIT(Seconds(kSecondsBeforeRematch));
-    MultiplayerHandler::Instance->SendLoadSceneCommand(Json::object());
+    if (MultiplayerHandler::Instance->IsMaster()) {
+        MultiplayerHandler::Instance->SendLoadSceneCommand(Json::object());
+    }
     // On a LAN nothing comes back to its sender.
-    if (MultiplayerHandler::Instance->IsLan()) LoadScene({});
+    if (MultiplayerHandler::Instance->IsLan() && MultiplayerHandler::Instance->IsMaster()) {
+        LoadScene({});
+    }
+    AWAIT(WaitForOthers([this] { return bool(onDestroyAction); }, kSecondsForLoadCommand,
+                        [this] { LoadScene({}); }));
 }
 
 void PlayAgainUI::LoadScene(const Json&) {
     if (onDestroyAction) return;
     // The master no longer waits for somebody whom this device still counts.
     if (isWaiting) MultiplayerDataController::Instance->ResetData();
+    MultiplayerDataController::Instance->ExpectDeal();
     if (CloudPublicRoomHandler::Instance->IsPlayingInsideRoom()) {
         CloudPublicRoomHandler::Instance->StartRematch();
     } else {

@@ -17,6 +17,7 @@ constexpr double kSecondsBetweenStateRequests = 3;
 constexpr double kPatienceOfFirstMember = 10, kPatienceOfOtherMembers = 30;
 // Lets a player whose network stays down reach the pause menu and leave.
 constexpr double kSecondsBetweenDisconnectNotices = 3;
+constexpr double kSecondsBetweenRejoins = 1;
 
 Json FullStateRequest() { return {{"c", "-1"}}; }
 
@@ -178,12 +179,25 @@ void MultiplayerDataController::OnPlayerJoinedOrLeft(const QString& userId, bool
         seat->isBot = isBeingPlayed;
         ShowReadyStatus();
     }
+    // Before the deal, the seat list is all that somebody who comes back may lack.
+    const bool isBeforeDeal = isAwaitingDeal_ && !fullData && HasCompleteSeats();
+    if (joined && isBeforeDeal && IsMaster()) SendSeatList();
     if (!GameController::Instance || !IsMultiplayer) return;
-    if (joined && IsMaster()) StartRoutine(WaitForCardPlayAndSendFullDataToPlayer(userId));
-    if (!joined && userId == Hub().UserId) Hub().DisconnectImmediately();
+    if (!joined && userId == Hub().UserId) return Hub().DisconnectImmediately();
+    if (!joined || !IsMaster()) return;
+    // Somebody whose seat went to a bot learns so from the list.
+    if (!FindSeat(userId)) SendSeatList();
+    StartRoutine(WaitForCardPlayAndSendFullDataToPlayer(userId));
 }
 
+void MultiplayerDataController::ExpectDeal() { isAwaitingDeal_ = IsMultiplayer; }
+
 void MultiplayerDataController::OnMultiplayerDisconnected() {
+    if (isAwaitingDeal_ && !fullData && !Hub().RoomName.isEmpty() && !Hub().IsLan()) {
+        // Nothing has been dealt that could be lost, and the others wait for this device.
+        if (!rejoining_.IsRunning()) rejoining_ = StartRoutine(RejoinBeforeDeal());
+        return;
+    }
     const bool isInMatch = (GameController::Instance || IsRebuilding()) && IsMultiplayer;
     if (!isInMatch || GameRulesManager::Mode == GameRulesManager::GameMode::LAN) return;
     if (Hub().RoomName.isEmpty() || OnlinePlayers.isEmpty()) return;
@@ -192,6 +206,23 @@ void MultiplayerDataController::OnMultiplayerDisconnected() {
     ExpectFullGameData();
     disconnectNotice_.Stop();
     disconnectNotice_ = StartRoutine(ShowDisconnected(delay));
+}
+
+/// Paced, since a connection to a server that is down fails at once. The wait for the deal, or
+/// for the seat list, bounds the tries.
+Routine MultiplayerDataController::RejoinBeforeDeal() {
+    AWAIT(RealSeconds(kSecondsBetweenRejoins));
+    if (!isAwaitingDeal_ || fullData || Hub().RoomName.isEmpty()) co_return;
+    // The room may have chosen another master meanwhile, who sends the seat list on the return.
+    Hub().ForgetMaster();
+    Hub().JoinNewRoomAndLeaveOlder(Hub().RoomName, Guard(this, [this](bool joined) {
+                                       if (!joined) return OnMultiplayerDisconnected();
+                                       for (const OnlineSeat& seat : OnlinePlayers)
+                                           seat->CheckHumanConnectivity();
+                                       // Nobody else is left to lead the room.
+                                       if (Hub().GetPlayersCountInCurrentRoom() == 1)
+                                           Hub().MakeMeMaster();
+                                   }));
 }
 
 Routine MultiplayerDataController::ShowDisconnected(double delay) {

@@ -4,6 +4,7 @@
 #include "match/seats/GamePlayProfileHandler.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/publicrooms/CloudPublicRoomHandler.h"
 #include "platform/cloud/ServerCalls.h"
 #include "platform/device/DeviceId.h"
 #include "profile/ProfileHandler.h"
@@ -169,9 +170,36 @@ bool MultiplayerDataController::IsPlayerLocal(const OnlinePlayerData* seat) {
 }
 
 bool MultiplayerDataController::HasCompleteSeats() const {
-    const auto isLocal = [](const OnlineSeat& seat) { return IsPlayerLocal(seat.get()); };
-    return OnlinePlayers.size() == RoomType::Current().SeatCount() &&
-           std::ranges::any_of(OnlinePlayers, isLocal);
+    return OnlinePlayers.size() == RoomType::Current().SeatCount() && IsSeated();
+}
+
+bool MultiplayerDataController::AreSeatsHeld() const {
+    if (!HasCompleteSeats()) return false;
+    // A LAN host answers for its room. A public room's document gives its seats to its members,
+    // who keep them while away and collect their results later.
+    const CloudPublicRoomHandler* rooms = CloudPublicRoomHandler::Instance;
+    if (Hub().IsLan() || (rooms && rooms->IsPlayingInsideRoom())) return true;
+    return Hub().IsConnected() && std::ranges::all_of(OnlinePlayers, [](const OnlineSeat& seat) {
+               return !seat->BelongsToPerson() || Hub().IsRoomMember(seat->userId);
+           });
+}
+
+bool MultiplayerDataController::IsSeated() const {
+    return std::ranges::any_of(OnlinePlayers,
+                               [](const OnlineSeat& seat) { return IsPlayerLocal(seat.get()); });
+}
+
+void MultiplayerDataController::SeatBotsForAbsentPeople() {
+    GenerateBotOnlineData();
+    for (qsizetype index = 0; index < OnlinePlayers.size(); ++index) {
+        OnlineSeat& seat = OnlinePlayers[index];
+        if (!seat->BelongsToPerson() || Hub().IsRoomMember(seat->userId)) continue;
+        OnlinePlayerData bot = *BotPlayers[index];
+        bot.localIndex = seat->localIndex;
+        seat = std::make_shared<OnlinePlayerData>(bot);
+    }
+    SendSeatList();
+    Invoke(OnlinePlayersUpdateCallback, OnlinePlayers);
 }
 
 OnlineSeat MultiplayerDataController::FindSeat(const QString& userId) const {

@@ -18,6 +18,8 @@ constexpr double kSecondsBetweenRequests = 3;
 constexpr double kSecondsUntilRecordIsLost = 10;
 // While no deal comes: until another device starts it, and until the match is given up.
 constexpr double kSecondsToStartDeal = 15, kSecondsToGiveUpDeal = 40;
+// Long enough for a cut connection, a restarted server or a stalled device to come back.
+constexpr double kSecondsForAbsentPeople = 15;
 
 }  // namespace
 
@@ -50,27 +52,48 @@ void MultiplayerDataController::KeepMatchMoving() {
     }
 }
 
-/// The master starts the deal. A device that came late asks for the state instead, and one whose
-/// master never arrives takes its place.
+/// The master starts the deal once everybody whom the seats name is in the room. A device that came
+/// late asks for the state instead, and one whose master never deals takes its place. Without a
+/// deal, every device gives the match up alike.
 Routine MultiplayerDataController::WaitForDeal() {
     // The table gets its seat records as the rest of the scene starts.
     AWAIT(NextFrame());
     const double start = Time::Real();
     nextRequestAt_ = start + kSecondsBetweenRequests;
-    for (double waited = 0; waited < kSecondsToGiveUpDeal; waited = Time::Real() - start) {
-        const bool hasBegun = gameData.HasTurnAfter(TurnRecord::kDealTurn - 1);
-        if (!isOutOfTouch_ && HasCompleteSeats() && !hasBegun && unconfirmed_.isEmpty()) {
-            if (waited > kSecondsToStartDeal) Hub().MakeMeMaster();
-            if (IsMaster()) GenerateGameDataAndSend();
-        }
-        ParseGameData();
-        if (fullData || !table_) co_return;
-        if (Time::Real() >= nextRequestAt_) {
-            nextRequestAt_ += kSecondsBetweenRequests;
-            AskForReconstruction();
-        }
-        AWAIT(NextFrame());
+    AWAIT(WaitForOthers([this, start] { return MoveTowardsDeal(Time::Real() - start); },
+                        kSecondsToGiveUpDeal, [this] { GiveUpMatch(); }));
+}
+
+bool MultiplayerDataController::MoveTowardsDeal(double waited) {
+    // The master has given this device's seat to a bot.
+    if (!OnlinePlayers.isEmpty() && !IsSeated()) {
+        GiveUpMatch();
+        return true;
     }
+    const bool hasBegun = gameData.HasTurnAfter(TurnRecord::kDealTurn - 1);
+    if (!isOutOfTouch_ && HasCompleteSeats() && !hasBegun && unconfirmed_.isEmpty()) {
+        if (waited > kSecondsToStartDeal && AreSeatsHeld()) Hub().MakeMeMaster();
+        // Only a device in the room with another of the match's people knows who is missing.
+        const bool isWithOthers =
+            Hub().IsConnected() && std::ranges::any_of(OnlinePlayers, [](const OnlineSeat& seat) {
+                return seat->BelongsToPerson() && !IsPlayerLocal(seat.get()) &&
+                       Hub().IsUserConnected(seat->userId);
+            });
+        if (IsMaster() && waited > kSecondsForAbsentPeople && isWithOthers && !AreSeatsHeld()) {
+            SeatBotsForAbsentPeople();
+        }
+        if (IsMaster() && AreSeatsHeld()) GenerateGameDataAndSend();
+    }
+    ParseGameData();
+    if (fullData || !table_) return true;
+    if (Time::Real() >= nextRequestAt_) {
+        nextRequestAt_ += kSecondsBetweenRequests;
+        AskForReconstruction();
+    }
+    return false;
+}
+
+void MultiplayerDataController::GiveUpMatch() {
     Settings::SetString("CurrentRoom", "");
     GamePlayProfileHandler::Reset();
     Disconnect();

@@ -22,6 +22,7 @@ bool CanMakeMove(const Player& seat, const QString& code) {
 
 void MultiplayerDataController::StartGame() {
     table_ = GameController::Instance;
+    ExpectDeal();
     waitingForDeal_ = StartRoutine(WaitForDeal());
 }
 
@@ -35,9 +36,10 @@ void MultiplayerDataController::ResetData() {
     lastMessageId = 0;
     turnCounter = TurnRecord::kDealTurn;
     localOverwritingTurn = kNoTurn;
-    isGameParsing = isOver_ = false;
+    isGameParsing = isOver_ = isAwaitingDeal_ = false;
     StopWaitingForFullGameData();
-    for (const RoutineHandle& routine : {rebuilding_, waitingForDeal_, watch_, disconnectNotice_}) {
+    for (const RoutineHandle& routine :
+         {rebuilding_, waitingForDeal_, watch_, disconnectNotice_, rejoining_}) {
         routine.Stop();
     }
     for (const OnlineSeat& seat : OnlinePlayers) seat->hasAskedForPlayAgain = false;

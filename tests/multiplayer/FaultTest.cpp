@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "tests/support/FaultyLink.h"
 #include "tests/support/Online.h"
@@ -15,6 +16,9 @@ namespace {
 enum class Fault { Delay, Cut, Freeze, Kill };
 constexpr int kFaultKinds = 4, kFaultsPerMatch = 3;
 constexpr double kFaultStep = 0.2;
+/// Where a seed's first fault strikes; the others strike in play.
+enum class Phase { Search, SeatList, Load, Deal, Rematch };
+constexpr int kPhases = 5;
 
 struct Seating {
     int people;
@@ -31,16 +35,70 @@ protected:
             urls.push_back(links_.emplace_back(server_.Url()).Url());
         }
         party_.emplace(urls, GetParam());
-        party_->StartQuickMatch(jokers_ ? "Jokers" : "Classic", seating_.name);
+        story_ = " phase " + std::to_string(int(phase_)) + ";";
         finalTables_.resize(party_->Size());
+        named_.resize(party_->Size());
+        resultsBefore_.assign(party_->Size(), 0);
+        winsBefore_.assign(party_->Size(), 0);
+        for (Driver* device : party_->All()) names_.push_back(device->Save()["PRF"]["N"]);
+        const std::string mode = jokers_ ? "Jokers" : "Classic";
+        if (phase_ != Phase::Rematch) {
+            for (Driver* device : party_->All()) SearchQuickMatch(*device, mode, seating_.name);
+            return;
+        }
+        party_->StartQuickMatch(mode, seating_.name);
+        FinishMatch(party_->All(), 0);
+        for (int person = 0; person < seating_.people; ++person) {
+            Device& device = (*party_)[person];
+            CollectRewards(device);
+            resultsBefore_[person] = Results(device);
+            winsBefore_[person] = CountResults(device, "Won");
+            device.Press("PlayAgain");
+        }
     }
 
     double Between(double least, double most) {
         return least + (most - least) * (random_() % 1000) / 1000;
     }
     bool OneIn(unsigned chances) { return random_() % chances == 0; }
-    static bool HasResult(Driver& device) {
-        return CountResults(device, "Won") + CountResults(device, "Lose") > 0;
+    static int Results(Driver& device) {
+        return CountResults(device, "Won") + CountResults(device, "Lose");
+    }
+    /// Of the match that the seed is about.
+    bool HasResult(int person) {
+        Device& device = (*party_)[person];
+        return device.IsRunning() && Results(device) > resultsBefore_[person];
+    }
+    /// Back at the menu, having left the match or never found it.
+    static bool IsAtMenu(Driver& device) {
+        const View view = device.Look();
+        return view.scene == "menu" && !view.HasScreen("MultiplayerJoiningUI");
+    }
+    /// Whom the device's table names besides its own player.
+    void NoteNames(int person) {
+        Device& device = (*party_)[person];
+        if (TableOf(device).is_null()) return;
+        const View view = device.Look();
+        for (size_t other = 0; other < names_.size(); ++other) {
+            if (int(other) != person && view.Shows(names_[other])) named_[person].insert(other);
+        }
+    }
+    /// Every device is at a result, back at the menu, or at a table that all whom it names and who
+    /// have not left share.
+    bool HasSettled() {
+        for (int person = 0; person < seating_.people; ++person) {
+            Device& device = (*party_)[person];
+            if (!device.IsRunning()) return false;
+            if (HasResult(person) || IsAtMenu(device)) continue;
+            const Json table = TableOf(device);
+            if (table.is_null() || device.Shows("DISCONNECTED!")) return false;
+            for (int other : named_[person]) {
+                Device& named = (*party_)[other];
+                // One who has left is played by the master.
+                if (named.IsRunning() && !IsAtMenu(named) && TableOf(named) != table) return false;
+            }
+        }
+        return true;
     }
 
     /// A moment of play on every device that runs, each with a connection that stutters.
@@ -53,10 +111,10 @@ protected:
                 links_[person].Hold(outgoing, OneIn(4));
             }
             device.Advance(kFaultStep);
-            if (OneIn(2) && !HasResult(device)) Act(device);
-            if (finalTables_[person].is_null() && HasResult(device)) {
-                finalTables_[person] = TableOf(device);
-            }
+            const bool hasResult = HasResult(person);
+            if (OneIn(2) && !hasResult) Act(device);
+            if (!hasResult && OneIn(4)) NoteNames(person);
+            if (finalTables_[person].is_null() && hasResult) finalTables_[person] = TableOf(device);
         }
     }
 
@@ -98,7 +156,7 @@ protected:
         if (fault == Fault::Cut || fault == Fault::Kill) {
             // What was under way in its last moments is lost.
             PlayFor(Between(0, 3));
-            if (HasResult((*party_)[person])) fault = Fault::Delay;
+            if (HasResult(person)) fault = Fault::Delay;
             if (fault == Fault::Kill) (*party_)[person].Kill();
             if (fault != Fault::Delay) link.Cut();
         }
@@ -106,55 +164,106 @@ protected:
         PlayFor(seconds);
         link.Mend();
         frozen_ = victim_ = -1;
-        if (fault == Fault::Kill) (*party_)[person].Restart();
+        if (fault == Fault::Kill) {
+            (*party_)[person].Restart();
+            resultsBefore_[person] = winsBefore_[person] = 0;
+        }
     }
 
-    bool AnybodyHasResult() { return !party_->Everybody(std::not_fn(HasResult)); }
+    bool AnybodyHasResult() {
+        for (int person = 0; person < seating_.people; ++person) {
+            if (HasResult(person)) return true;
+        }
+        return false;
+    }
+    bool IsOver() {
+        for (int person = 0; person < seating_.people; ++person) {
+            if (!HasResult(person) && !IsAtMenu((*party_)[person])) return false;
+        }
+        return true;
+    }
+
+    /// Plays on until the moment of the seed's phase.
+    void ReachPhase() {
+        const auto anybody = [&](const std::function<bool(Driver&)>& condition) {
+            return !party_->Everybody(std::not_fn(condition));
+        };
+        switch (phase_) {
+            case Phase::Search:
+                return PlayFor(Between(0, 15));
+            case Phase::SeatList:
+                return PlayUntil(
+                    [&] {
+                        return anybody([](Driver& d) { return d.Shows("ALL PLAYERS JOINED."); });
+                    },
+                    40, "the seat list");
+            case Phase::Load:
+                return PlayUntil(
+                    [&] {
+                        return anybody(
+                            [](Driver& d) { return d.Look().scene.starts_with("game"); });
+                    },
+                    40, "the load");
+            case Phase::Deal:
+                return PlayUntil(
+                    [&] { return anybody([](Driver& d) { return !TableOf(d).is_null(); }); }, 50,
+                    "the deal");
+            case Phase::Rematch:
+                return PlayFor(Between(0, 1.5));
+        }
+    }
 
     const Seating seating_ = kSeatings[GetParam() % std::size(kSeatings)];
+    const Phase phase_ = Phase((GetParam() / kPhases + GetParam()) % kPhases);
     const bool jokers_ = GetParam() % 3 != 0;
     std::mt19937 random_{static_cast<unsigned>(GetParam())};
     ServerProcess server_;
     std::deque<FaultyLink> links_;
     std::optional<Party> party_;
     int victim_ = -1, frozen_ = -1;
+    std::vector<std::string> names_;
+    std::vector<std::set<int>> named_;
+    /// What the first match of a rematch left; a restart forgets it.
+    std::vector<int> resultsBefore_, winsBefore_;
     std::vector<Json> finalTables_;
     std::string story_;
 };
 
 TEST_P(FaultTest, DevicesAgreeAgainAndTheMatchHasOneWinner) {
     for (int count = 0; count < kFaultsPerMatch; ++count) {
-        PlayFor(Between(0, 6));
+        count == 0 ? ReachPhase() : PlayFor(Between(0, 6));
         if (AnybodyHasResult()) break;
         // The first fault often strikes the master; after that, anybody may be master.
         const int person = count == 0 && OneIn(2) ? 0 : random_() % seating_.people;
         Inflict(Fault((GetParam() + count) % kFaultKinds), person);
-        PlayUntil(
-            [&] {
-                return party_->Everybody(HasResult) ||
-                       (AgreeOnTable(party_->All()) && party_->Everybody([](Driver& device) {
-                           return !device.Shows("DISCONNECTED!");
-                       }));
-            },
-            60, "the devices to agree");
+        // Before the deal that may take a search, the wait for a seat list and the deal's.
+        PlayUntil([&] { return HasSettled(); }, count == 0 ? 120 : 60, "the devices to agree");
     }
-    PlayUntil([&] { return party_->Everybody(HasResult); }, 1500, "the end of the match");
+    PlayUntil([&] { return IsOver(); }, 1500, "the end of the match");
 
-    int winners = 0;
-    for (size_t person = 0; person < party_->Size(); ++person) {
-        const int won = CountResults((*party_)[person], "Won");
-        EXPECT_EQ(won + CountResults((*party_)[person], "Lose"), 1) << story_;
-        EXPECT_EQ(finalTables_[person], finalTables_[0]) << story_;
-        winners += won;
+    // Those whose tables name each other played one match, which paid one winner at most.
+    for (int person = 0; person < seating_.people; ++person) {
+        if (!HasResult(person)) continue;
+        EXPECT_EQ(Results((*party_)[person]), resultsBefore_[person] + 1) << story_;
+        EXPECT_FALSE(finalTables_[person].is_null()) << story_;
+        int players = 0, winners = 0;
+        for (int other = 0; other < seating_.people; ++other) {
+            const bool isSame = HasResult(other) && finalTables_[other] == finalTables_[person];
+            // One who left the match may have played none since.
+            EXPECT_TRUE(isSame || !HasResult(other) || !named_[person].contains(other))
+                << person << " names " << other << story_;
+            players += isSame;
+            if (isSame) winners += CountResults((*party_)[other], "Won") - winsBefore_[other];
+        }
+        const bool hasBots = finalTables_[person]["hands"].size() > size_t(players);
+        EXPECT_TRUE(winners == 1 || (winners == 0 && hasBots)) << winners << story_;
     }
-    EXPECT_FALSE(finalTables_[0].is_null());
-    const bool hasBots = finalTables_[0]["hands"].size() > party_->Size();
-    EXPECT_TRUE(winners == 1 || (winners == 0 && hasBots)) << winners << story_;
 }
 
 int FaultSeedCount() {
     const char* wanted = std::getenv("ORVANE_FAULT_SEEDS");
-    return wanted ? std::atoi(wanted) : 3;
+    // One for each phase.
+    return wanted ? std::atoi(wanted) : kPhases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, FaultTest, testing::Range(0, FaultSeedCount()));

@@ -1,0 +1,189 @@
+// The seconds between a match being made and its deal, and between a rematch and its deal, on a
+// network that fails just then.
+
+#include <gtest/gtest.h>
+
+#include "tests/support/FaultyLink.h"
+#include "tests/support/Online.h"
+#include "tests/support/ServerProcess.h"
+
+namespace orvane::test {
+namespace {
+
+class DealFaultTest : public testing::Test {
+protected:
+    /// Every device has a link of its own to the server.
+    Party& Gather(int people) {
+        std::vector<std::string> urls;
+        for (int person = 0; person < people; ++person) {
+            urls.push_back(links_.emplace_back(server_.Url()).Url());
+        }
+        return party_.emplace(urls);
+    }
+
+    void Search(const std::string& seating = "Players2") {
+        for (Driver* device : party_->All()) SearchQuickMatch(*device, "Classic", seating);
+    }
+
+    void AdvanceUntil(const std::function<bool()>& condition, double seconds, const char* what) {
+        WaitTogether(party_->All(), condition, seconds, what);
+    }
+
+    bool AnybodyShows(const std::string& text) {
+        return !party_->Everybody([&](Driver& device) { return !device.Shows(text); });
+    }
+
+    void CutFor(int person, double seconds) {
+        links_[person].Cut();
+        AdvanceTogether(party_->All(), seconds);
+        links_[person].Mend();
+    }
+
+    /// The devices agree on one dealt match and play it to one winner.
+    void ExpectOneMatch() {
+        WaitForDeal(party_->All());
+        FinishMatch(party_->All(), 0);
+        int winners = 0;
+        for (Driver* device : party_->All()) {
+            EXPECT_EQ(CountResults(*device, "Won") + CountResults(*device, "Lose"), 1);
+            winners += CountResults(*device, "Won");
+        }
+        EXPECT_EQ(winners, 1);
+    }
+
+    /// Nobody plays a table that names a person who is not at it, and each device is at a table or
+    /// back at the menu within the time.
+    void ExpectNobodyAtATableOfOthers(double seconds) {
+        std::vector<std::string> names;
+        for (Driver* device : party_->All()) names.push_back(device->Save()["PRF"]["N"]);
+        const auto hasEnded = [](Driver& device) {
+            const View view = device.Look();
+            return !TableOf(device).is_null() ||
+                   (view.scene == "menu" && !view.HasScreen("MultiplayerJoiningUI"));
+        };
+        for (double waited = 0; waited < seconds; waited += 1) {
+            AdvanceTogether(party_->All(), 1);
+            const std::vector<Driver*> devices = party_->All();
+            for (size_t one = 0; one < devices.size(); ++one) {
+                const Json table = TableOf(*devices[one]);
+                if (table.is_null()) continue;
+                for (size_t other = 0; other < devices.size(); ++other) {
+                    if (other == one || !devices[one]->Shows(names[other])) continue;
+                    ASSERT_EQ(TableOf(*devices[other]), table) << one << " names " << other;
+                }
+            }
+            if (party_->Everybody(hasEnded)) return;
+        }
+        ADD_FAILURE() << "a device still waits";
+    }
+
+    ServerProcess server_;
+    std::deque<FaultyLink> links_;
+    std::optional<Party> party_;
+};
+
+TEST_F(DealFaultTest, ACutWhileTheTableIsShownEndsInOneMatch) {
+    for (int person : {0, 1}) {
+        SCOPED_TRACE(person);
+        Gather(2);
+        Search();
+        AdvanceUntil([&] { return AnybodyShows("ALL PLAYERS JOINED."); }, 30, "the seat list");
+        CutFor(person, 3);
+        ExpectOneMatch();
+        party_.reset();
+        links_.clear();
+    }
+}
+
+TEST_F(DealFaultTest, AMasterThatStallsAsTheTableLoadsComesBackIntoTheMatch) {
+    Party& party = Gather(2);
+    Search();
+    AdvanceUntil([&] { return party[0].Look().scene == "game2"; }, 30, "the load");
+    // Longer than the socket's time-out: the server drops the master, who comes back.
+    AdvanceTogether({&party[1]}, 10);
+    ExpectOneMatch();
+}
+
+TEST_F(DealFaultTest, AServerDownWhileTheTableIsShownEndsInOneMatch) {
+    Gather(2);
+    Search();
+    AdvanceUntil([&] { return AnybodyShows("ALL PLAYERS JOINED."); }, 30, "the seat list");
+    server_.Kill();
+    AdvanceTogether(party_->All(), 3);
+    server_.Restart();
+    ExpectOneMatch();
+}
+
+TEST_F(DealFaultTest, ASearchWhoseServerWasDownMeetsWhenItReturns) {
+    Gather(2);
+    Search();
+    server_.Kill();
+    AdvanceTogether(party_->All(), 4);
+    server_.Restart();
+    AdvanceUntil([&] { return AnybodyShows("ALL PLAYERS JOINED."); }, 20, "the seat list");
+    ExpectOneMatch();
+}
+
+TEST_F(DealFaultTest, ALeaderThatStallsOrDiesAsASearchOfThreeEndsSeatsNobodyWhoIsElsewhere) {
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies);
+        Party& party = Gather(3);
+        Search("Players4");
+        AdvanceTogether(party.All(), 20.3);
+        if (dies) party[0].Kill();
+        // Shorter than the socket's time-out and the wait for a seat list.
+        AdvanceTogether({&party[1], &party[2]}, 4);
+        ExpectNobodyAtATableOfOthers(60);
+        party_.reset();
+        links_.clear();
+    }
+}
+
+TEST_F(DealFaultTest, TheOthersOfALeaderThatDiesAfterTheSeatListPlayOnWithABotInItsSeat) {
+    Party& party = Gather(3);
+    Search("Players4");
+    AdvanceUntil([&] { return party[1].Shows("ALL PLAYERS JOINED."); }, 30, "the seat list");
+    const std::string leader = party[0].Save()["PRF"]["N"];
+    party[0].Kill();
+    WaitForDeal(party.All());
+    for (Driver* device : party.All()) EXPECT_FALSE(device->Shows(leader));
+    ExpectNobodyAtATableOfOthers(1);
+}
+
+TEST_F(DealFaultTest, ACutWhileTeamsAreMadeLeavesNobodySearchingForGood) {
+    for (int person : {0, 1, 3}) {
+        SCOPED_TRACE(person);
+        Gather(4);
+        Search("Team2v2");
+        AdvanceTogether(party_->All(), 2);
+        CutFor(person, 3);
+        ExpectNobodyAtATableOfOthers(90);
+        party_.reset();
+        links_.clear();
+    }
+}
+
+TEST_F(DealFaultTest, ACutJustAfterARematchIsAcceptedEndsInOneMatch) {
+    for (int person : {0, 1}) {
+        SCOPED_TRACE(person);
+        Party& party = Gather(2);
+        party.StartQuickMatch();
+        FinishMatch(party.All(), 0);
+        for (Driver* device : party.All()) CollectRewards(*device);
+        party[0].Press("PlayAgain");
+        party[1].Press("PlayAgain");
+        AdvanceTogether(party.All(), 0.5);
+        CutFor(person, 3);
+        WaitForDeal(party.All());
+        FinishMatch(party.All(), 1);
+        for (Driver* device : party.All()) {
+            EXPECT_EQ(CountResults(*device, "Won") + CountResults(*device, "Lose"), 2);
+        }
+        EXPECT_EQ(CountResults(party[0], "Won") + CountResults(party[1], "Won"), 2);
+        party_.reset();
+        links_.clear();
+    }
+}
+
+}  // namespace
+}  // namespace orvane::test

@@ -112,7 +112,8 @@ void MultiplayerDataController::ReceiveFullGameData(const Json& data) {
 /// Another device was first with this turn, and played it differently.
 void MultiplayerDataController::UndoUnconfirmedMoves() {
     LogAnomaly("Trying to overwrite existing data.");
-    Rebuild(*checkpoint_);
+    // Before the first turn of a table there is nothing to go back to yet.
+    if (checkpoint_) Rebuild(*checkpoint_);
 }
 
 void MultiplayerDataController::Rebuild(const MatchState& state) {

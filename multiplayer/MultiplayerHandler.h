@@ -109,6 +109,8 @@ public:
     void SendUserDetailsToUser(const QString& userId);
     void SendInviteToUser(const QString& userId);
     void AcceptInvite(const QString& userId, const Json& invitation);
+    /// An invitation from the chat cloud: the inviter's short profile, "I" and "T".
+    void ShowInvitePopup(const Json& data);
     void RejectInvite(const QString& userId);
     void SendInviteResponseConfirmation(const QString& userId);
     /// Whether this device may answer the sender a message of that kind that it did not ask for:

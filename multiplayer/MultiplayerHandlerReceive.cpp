@@ -60,12 +60,16 @@ void MultiplayerHandler::HandleMessage(const QString& sender, const Json& messag
     }
 }
 
+/// The pop-up shows one invitation at a time; the others wait their turn behind it, or are
+/// declined.
+void MultiplayerHandler::ShowInvitePopup(const Json& data) { Invitations::Offer(data); }
+
 void MultiplayerHandler::HandleRequest(const QString& sender, const QString& kind,
                                        const Json& data) {
     if (kind == V_Details) {
         if (MayAnswer(sender, V_Details)) SendUserDetailsToUser(sender);
     } else if (kind == V_Invite && IsHostOffer(data)) {
-        IsLan() ? AcceptInvite(sender, data) : Invitations::Offer(SignedBy(sender, data));
+        IsLan() ? AcceptInvite(sender, data) : ShowInvitePopup(SignedBy(sender, data));
     } else if (kind == V_GameData && IsRoomMember(sender)) {
         MultiplayerDataController::Instance->UserAskedForGameData(sender, data);
     }

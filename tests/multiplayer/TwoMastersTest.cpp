@@ -26,7 +26,7 @@ std::string Name(const testing::TestParamInfo<Case>& info) {
            std::to_string(info.param.winner);
 }
 
-class TwoMasters : public testing::TestWithParam<Case> {
+class MasterLapse : public testing::Test {
 protected:
     void SetUp() override {
         for (int person = 0; person < 2; ++person) links_.emplace_back(server_.Url());
@@ -85,6 +85,8 @@ protected:
     std::optional<Party> party_;
 };
 
+class TwoMasters : public MasterLapse, public testing::WithParamInterface<Case> {};
+
 TEST_P(TwoMasters, SettleOnOneAndTheMatchPaysOneWinner) {
     const Case lapse = GetParam();
     // From the start of the other's turn, so that each device times out the other's seat.
@@ -106,6 +108,26 @@ TEST_P(TwoMasters, SettleOnOneAndTheMatchPaysOneWinner) {
         winners += CountResults(*device, "Won");
     }
     EXPECT_EQ(winners, 1);
+}
+
+TEST_F(MasterLapse, ThatFindsTheRoomLeftAfterTheOtherWonEndsItsMatchWithANotice) {
+    other().Do({{"do", "rig"}, {"seat", 0}});
+    master().Do({{"do", "rig"}, {"seat", 1}});
+    links_[0].Cut();
+    for (double waited = 0; !IsMatchOver(other()) && waited < 60; waited += 0.25) {
+        Play({&other()}, 0.25);
+    }
+    ASSERT_TRUE(IsMatchOver(other()));
+    LeaveResults(other());
+    links_[0].Mend();
+    // Played on against a bot, its own match could pay a second winner.
+    const std::string notice = "Game has ended. Please start new game.";
+    PlayUntil([&] { return master().Shows(notice) || IsMatchOver(master()); }, 240);
+    EXPECT_TRUE(master().Shows(notice));
+    EXPECT_EQ(master().Look().scene, "menu");
+    Play(party_->All(), 2);
+    EXPECT_EQ(CountResults(master(), "Won") + CountResults(master(), "Lose"), 0);
+    EXPECT_EQ(CountResults(master(), "Won") + CountResults(other(), "Won"), 1);
 }
 
 // The other takes over 12 s after the master's turn timer, so some 28 s after the lapse begins.

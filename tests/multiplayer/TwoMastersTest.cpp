@@ -1,6 +1,6 @@
-// A master that drops out of its match after the deal for about as long as the other waits before
-// it takes over, and then comes back: the devices settle on one master, and the match pays one
-// winner.
+// A master that drops out of its match after the deal, for about as long as the other waits before
+// it takes over or for as long as the other takes to win and leave, and then comes back: the
+// devices settle on one master, and the match pays one winner.
 
 #include <gtest/gtest.h>
 

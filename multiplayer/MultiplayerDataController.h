@@ -77,6 +77,8 @@ public:
     bool AreSeatsHeld() const;
     /// The local player is on the seat list.
     bool IsSeated() const;
+    /// Another person of the match is in the room with this device.
+    bool IsWithOthers() const;
     void SetProfiles(SeatsCallback callback);
     /// The local seat of server index 0.
     int GetMasterIndex() const;

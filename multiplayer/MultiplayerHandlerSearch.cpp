@@ -59,9 +59,12 @@ bool MultiplayerHandler::MaySeat(const QString& sender, const Json& seatList) co
 
 bool MultiplayerHandler::MayTakeOver(const QString& sender) const {
     if (!eligibleMasters_.isEmpty()) return eligibleMasters_.contains(sender);
-    return std::ranges::any_of(
-        MultiplayerDataController::Instance->OnlinePlayers,
-        [&sender](const OnlineSeat& seat) { return seat->userId == sender && !seat->isBot; });
+    // Not whether its seat is a bot's just now: each device times seats out by its own clock, and
+    // all must take the same changes, so that the latest in the room's order is everybody's master.
+    return std::ranges::any_of(MultiplayerDataController::Instance->OnlinePlayers,
+                               [&sender](const OnlineSeat& seat) {
+                                   return seat->userId == sender && seat->BelongsToPerson();
+                               });
 }
 
 void MultiplayerHandler::BeginSearchIn(const QString& channel, int seats) {

@@ -18,6 +18,8 @@ constexpr double kPatienceOfFirstMember = 10, kPatienceOfOtherMembers = 30;
 // Lets a player whose network stays down reach the pause menu and leave.
 constexpr double kSecondsBetweenDisconnectNotices = 3;
 constexpr double kSecondsBetweenRejoins = 1;
+// Long enough for the others of a match whose server restarted to come back too.
+constexpr double kSecondsForCompany = 15;
 
 Json FullStateRequest() { return {{"c", "-1"}}; }
 
@@ -80,6 +82,14 @@ Routine MultiplayerDataController::WaitForFullGameData() {
         const double patience = isFirst ? kPatienceOfFirstMember : kPatienceOfOtherMembers;
         if (table_ && (others.isEmpty() || Time::Real() - since > patience)) break;
         for (const QString& member : others) Hub().RequestGameData(member, FullStateRequest());
+    }
+    if (!isOver_ && !Hub().IsLan()) {
+        // Alone in the room, this device cannot know how the match went on without it, nor
+        // whether it was won meanwhile: it plays on only once another of its people is back.
+        const OthersWait company = WaitForOthers([this] { return IsWithOthers(); },
+                                                 kSecondsForCompany, [this] { GiveUpMatch(); });
+        AWAIT(company);
+        if (company.TimedOut()) co_return;
     }
     CarryOnAlone();
 }
@@ -248,8 +258,6 @@ void MultiplayerDataController::Reconnect() {
                                        if (!joined) return OnMultiplayerDisconnected();
                                        for (const OnlineSeat& seat : OnlinePlayers)
                                            seat->CheckHumanConnectivity();
-                                       if (Hub().GetPlayersCountInCurrentRoom() == 1)
-                                           CarryOnAlone();
                                        // A match that has ended needs no state, and one that has
                                        // not begun asks by itself.
                                        if (isOver_ || !fullData) StopWaitingForFullGameData();

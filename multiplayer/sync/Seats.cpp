@@ -184,6 +184,13 @@ bool MultiplayerDataController::AreSeatsHeld() const {
            });
 }
 
+bool MultiplayerDataController::IsWithOthers() const {
+    return Hub().IsConnected() && std::ranges::any_of(OnlinePlayers, [](const OnlineSeat& seat) {
+               return seat->BelongsToPerson() && !IsPlayerLocal(seat.get()) &&
+                      Hub().IsUserConnected(seat->userId);
+           });
+}
+
 bool MultiplayerDataController::IsSeated() const {
     return std::ranges::any_of(OnlinePlayers,
                                [](const OnlineSeat& seat) { return IsPlayerLocal(seat.get()); });

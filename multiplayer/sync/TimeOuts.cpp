@@ -74,12 +74,7 @@ bool MultiplayerDataController::MoveTowardsDeal(double waited) {
     if (!isOutOfTouch_ && HasCompleteSeats() && !hasBegun && unconfirmed_.isEmpty()) {
         if (waited > kSecondsToStartDeal && AreSeatsHeld()) Hub().MakeMeMaster();
         // Only a device in the room with another of the match's people knows who is missing.
-        const bool isWithOthers =
-            Hub().IsConnected() && std::ranges::any_of(OnlinePlayers, [](const OnlineSeat& seat) {
-                return seat->BelongsToPerson() && !IsPlayerLocal(seat.get()) &&
-                       Hub().IsUserConnected(seat->userId);
-            });
-        if (IsMaster() && waited > kSecondsForAbsentPeople && isWithOthers && !AreSeatsHeld()) {
+        if (IsMaster() && waited > kSecondsForAbsentPeople && IsWithOthers() && !AreSeatsHeld()) {
             SeatBotsForAbsentPeople();
         }
         if (IsMaster() && AreSeatsHeld()) GenerateGameDataAndSend();

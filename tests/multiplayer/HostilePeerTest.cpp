@@ -114,6 +114,30 @@ TEST_F(HostilePeerTest, OneOutsideTheRoomCanNeitherReadNorChangeTheMatch) {
     EXPECT_NE(TableOf(party_[0]), table);
 }
 
+TEST_F(HostilePeerTest, ATakeOverBySomebodyWhoseTurnABotPlayedCountsOnEveryDevice) {
+    // The master plays the silent seat, which stays the bot's until its next turn.
+    PlayUntil(party_.All(),
+              [&] { return party_[0].State()["match"]["active"] != SeatOfInsider(); });
+    insider_.Publish(Envelope("G", "M", Wire::object()));
+    AdvanceTogether(party_.All(), 0.5);
+    // Each device marks in the seat list that comes with a state whom it takes for the master. The
+    // one that has sent no list yet is asked first, so that a list heard is the one asked for.
+    std::vector<Wire> players(players_.begin(), players_.end());
+    std::ranges::sort(players, std::less<>(), [&](const Wire& player) {
+        return std::ranges::count(insider_.Senders("G", "P"), player);
+    });
+    for (const Wire& player : players) {
+        const size_t heard = insider_.Senders("G", "P").size();
+        insider_.Tell(player, Envelope("Q", "E", {{"c", "-1"}}));
+        if (heard < players.size()) {
+            Await([&] { return insider_.Senders("G", "P").size() > heard ? Wire(1) : Wire(); });
+        } else {
+            AdvanceTogether(party_.All(), 3);
+        }
+        EXPECT_TRUE(insider_.Heard("G", "P")[SeatOfInsider()].contains("M")) << player;
+    }
+}
+
 TEST(HostileStranger, CannotLeadASearchIntoARoomOfTheirOwn) {
     ServerProcess server;
     Party party(server.Url(), 1);

@@ -49,6 +49,7 @@ Json TableOf(Driver& device) {
     for (Json& hand : hands) std::sort(hand.begin(), hand.end());
     std::rotate(hands.begin(), hands.begin() + match["active"].get<int>(), hands.end());
     match.erase("active");
+    match.erase("master");
     return match;
 }
 

@@ -5,6 +5,7 @@
 #include "match/rules/Arrangement.h"
 #include "match/table/TableHandler.h"
 #include "match/ui/GameChatEmoticonsHandler.h"
+#include "multiplayer/MultiplayerHandler.h"
 #include "profile/ProfileHandler.h"
 #include "progression/cosmetics/ui/EmoticonDisplayUI.h"
 #include "tools/device/PrefsFileWriter.h"
@@ -29,7 +30,9 @@ Json DescribeMatch(const GameController& match) {
             {"pile", TableHandler::Instance->SerializeTable()},
             {"hands", hands},
             {"emoticons", ShownEmoticons()},
-            {"active", match.PlayerIndex}};
+            {"active", match.PlayerIndex},
+            {"master", MultiplayerHandler::Instance ? MultiplayerHandler::Instance->MasterUserId
+                                                    : QString()}};
 }
 
 }  // namespace

@@ -87,7 +87,10 @@ void MultiplayerHandler::NoteSearchAnswer(const QString& sender) {
 
 QString MultiplayerHandler::SearchLeader() const {
     if (!IsInSearchChannel()) return {};
-    const QStringList table = PlayersInRoom().mid(0, search_.seats);
+    return LeaderAmong(PlayersInRoom().mid(0, search_.seats));
+}
+
+QString MultiplayerHandler::LeaderAmong(const QStringList& table) const {
     for (const QString& member : table) {
         if (member == UserId) return member;
         if (search_.deposed.contains(member)) continue;
@@ -125,6 +128,35 @@ void MultiplayerHandler::DeposeSearchLeader(const QString& leader) {
     if (leader.isEmpty() || leader == UserId) return;
     Log::Info("The search's leader seated nobody: " + leader);
     search_.deposed.insert(leader);
+    FollowHeldLoadCommand();
+}
+
+void MultiplayerHandler::HoldLoadCommand(const QString& sender, const Json& command) {
+    // Each device deposes a silent leader at its own moment: the next in line may have taken the
+    // lead, sent its command and left for its match a little before this device lets the silent
+    // one go.
+    if (!IsInSearchChannel() || search_.deposed.contains(sender)) return;
+    const QStringList table = PlayersInRoom().mid(0, search_.seats);
+    const qsizetype at = table.indexOf(sender);
+    if (at >= 0) search_.held[sender] = {.command = command, .before = table.mid(0, at)};
+}
+
+void MultiplayerHandler::FollowHeldLoadCommand() {
+    if (!IsInSearchChannel()) return;
+    const QStringList members = PlayersInRoom();
+    for (auto held = search_.held.cbegin(); held != search_.held.cend(); ++held) {
+        QStringList table;
+        for (const QString& member : held->before) {
+            if (members.contains(member)) table.append(member);
+        }
+        table.append(held.key());
+        if (LeaderAmong(table) != held.key()) continue;
+        const Search::Held followed = *held;
+        search_.followed = held.key();
+        search_.held.clear();
+        SetMaster(search_.followed);
+        return OnLoadSceneEvent(followed.command);
+    }
 }
 
 }  // namespace orvane

@@ -160,6 +160,8 @@ void ChatCloudHandler::OnUserUnsubscribed(const QString& channelName, const QStr
     ChooseMasterAfter(user);
     AskSearchTable();
     OnPlayerJoinedOrLeft(user, false);
+    // A leader who has gone passes the lead on.
+    FollowHeldLoadCommand();
 }
 
 }  // namespace orvane

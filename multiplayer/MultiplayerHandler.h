@@ -168,6 +168,9 @@ public:
     /// The table can never be full of players: a seat at it is not this device's, or is held by
     /// one who did not answer in time or who led nobody. The search then goes on elsewhere.
     bool IsSearchStuck() const;
+    /// The device has been alone in its channel for a while: those who would join it may have
+    /// passed it by, and seats may have come free in channels before it.
+    bool IsSearchAlone() const;
     /// A leader who did not end the search in time, or who seated others, loses the lead here.
     void DeposeSearchLeader(const QString& leader);
     /// Once those before the sender of a load command that came while another led here have been
@@ -231,6 +234,8 @@ private:
         };
         QMap<QString, Held> held;
         QString followed;
+        /// Real time since when this device has been the only member of the channel, or negative.
+        double aloneSince = -1;
     };
     /// The first of these who is this device, or has answered and is not deposed; empty while one
     /// before may still answer.

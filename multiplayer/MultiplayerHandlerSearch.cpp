@@ -15,6 +15,9 @@ namespace {
 
 /// A player's device answers an ask for its details within a frame or two of getting it.
 constexpr double kSecondsForAnswer = 3;
+/// Longer than others take to give up a channel whose table never answers or whose leader leads
+/// nobody, and to come on to this one.
+constexpr double kSecondsAlone = 10;
 
 }  // namespace
 
@@ -72,6 +75,9 @@ void MultiplayerHandler::BeginSearchIn(const QString& channel, int seats) {
 
 void MultiplayerHandler::AskSearchTable() {
     if (!IsInSearchChannel()) return;
+    const bool isAlone = PlayersInRoom().size() <= 1;
+    if (!isAlone) search_.aloneSince = -1;
+    if (isAlone && search_.aloneSince < 0) search_.aloneSince = Time::Real();
     // Those further back play no part here, however many come and go.
     for (const QString& member : PlayersInRoom().mid(0, search_.seats)) {
         if (member == UserId || search_.asked.contains(member)) continue;
@@ -110,8 +116,14 @@ int MultiplayerHandler::PlayersHeard() const {
     }));
 }
 
+bool MultiplayerHandler::IsSearchAlone() const {
+    return IsInSearchChannel() && search_.aloneSince >= 0 &&
+           Time::Real() - search_.aloneSince >= kSecondsAlone;
+}
+
 bool MultiplayerHandler::IsSearchStuck() const {
     if (!IsInSearchChannel()) return false;
+    if (IsSearchAlone()) return true;
     const QStringList table = PlayersInRoom().mid(0, search_.seats);
     if (!table.contains(UserId)) return true;
     for (const QString& member : table) {

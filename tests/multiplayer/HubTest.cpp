@@ -11,6 +11,7 @@ namespace {
 /// A transport that only notes what it is given.
 class RecordingTransport : public MultiplayerHandler {
 public:
+    using MultiplayerHandler::AskSearchTable;
     using MultiplayerHandler::BeginSearchIn;
     QString MultiplayerType() const override { return type; }
     QStringList PlayersInRoom() const override { return members; }
@@ -201,6 +202,23 @@ TEST_F(HubTest, ASearchFollowsOnlyTheFirstOfItsTableWhoAnsweredThereAndAMatchOnl
     Receive("next", "G", "L", {{"R", "room-of-next"}});
     hub_->DeposeSearchLeader("squat");
     EXPECT_TRUE(moved.isEmpty());
+}
+
+TEST_F(HubTest, ASearchAloneInItsChannelForAWhileIsStuck) {
+    hub_->RoomName = "channel";
+    hub_->members = {"myself"};
+    hub_->BeginSearchIn("channel", 2);
+    Advance(9.9);
+    EXPECT_FALSE(hub_->IsSearchStuck());
+    hub_->members = {"myself", "other"};
+    hub_->AskSearchTable();
+    hub_->members = {"myself"};
+    hub_->AskSearchTable();
+    Advance(9.9);
+    EXPECT_FALSE(hub_->IsSearchStuck()) << "alone again only since the other left";
+    Advance(0.2);
+    EXPECT_TRUE(hub_->IsSearchAlone());
+    EXPECT_TRUE(hub_->IsSearchStuck());
 }
 
 TEST_F(HubTest, OnlyAnAcceptedHostTakesThePlayerOutOfAMatch) {

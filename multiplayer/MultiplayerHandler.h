@@ -161,13 +161,23 @@ public:
     /// while one before that may still answer, and when this device has no seat at the table.
     QString SearchLeader() const;
     bool LeadsSearch() const { return SearchLeader() == UserId; }
+    /// The leader, or the one whose held load command this device followed.
+    bool MayLeadSearch(const QString& sender) const {
+        return sender == SearchLeader() || (!sender.isEmpty() && sender == search_.followed);
+    }
     /// This device and those of its table who have answered and have not been deposed.
     int PlayersHeard() const;
     /// The table can never be full of players: a seat at it is not this device's, or is held by
     /// one who did not answer in time or who led nobody. The search then goes on elsewhere.
     bool IsSearchStuck() const;
+    /// The device has been alone in its channel for a while: those who would join it may have
+    /// passed it by, and seats may have come free in channels before it.
+    bool IsSearchAlone() const;
     /// A leader who did not end the search in time, or who seated others, loses the lead here.
     void DeposeSearchLeader(const QString& leader);
+    /// Once those before the sender of a load command that came while another led here have been
+    /// deposed or have gone, the device follows that command.
+    void FollowHeldLoadCommand();
     /// The search goes on in the next channel of its kind.
     virtual void SearchNextChannel() {}
 
@@ -218,7 +228,21 @@ private:
         int seats = 0;
         QMap<QString, double> asked;
         QSet<QString> answered, deposed;
+        /// The last load command of each member of the table who did not lead here when it came,
+        /// and who came before the sender then.
+        struct Held {
+            Json command;
+            QStringList before;
+        };
+        QMap<QString, Held> held;
+        QString followed;
+        /// Real time since when this device has been the only member of the channel, or negative.
+        double aloneSince = -1;
     };
+    /// The first of these who is this device, or has answered and is not deposed; empty while one
+    /// before may still answer.
+    QString LeaderAmong(const QStringList& table) const;
+    void HoldLoadCommand(const QString& sender, const Json& command);
     /// Whether the room's master may send this seat list, and so name itself master.
     bool MaySeat(const QString& sender, const Json& seatList) const;
     /// Only a player of the room may take over its match.

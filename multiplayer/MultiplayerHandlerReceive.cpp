@@ -158,7 +158,8 @@ void MultiplayerHandler::HandleBroadcast(const QString& sender, const QString& k
         if (!IsInSearchChannel() && master_.isEmpty()) SetMaster(sender);
         OnProfileDataEvent(data);
     } else if (kind == V_LoadScene) {
-        if (!isLeader || !HasNoBadRoom(data)) return;
+        if (!HasNoBadRoom(data)) return;
+        if (!isLeader) return HoldLoadCommand(sender, SignedBy(sender, data));
         // The leader of the search becomes the master of its match.
         if (IsInSearchChannel()) SetMaster(sender);
         OnLoadSceneEvent(SignedBy(sender, data));

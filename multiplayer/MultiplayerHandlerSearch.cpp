@@ -15,6 +15,9 @@ namespace {
 
 /// A player's device answers an ask for its details within a frame or two of getting it.
 constexpr double kSecondsForAnswer = 3;
+/// Longer than others take to give up a channel whose table never answers or whose leader leads
+/// nobody, and to come on to this one.
+constexpr double kSecondsAlone = 10;
 
 }  // namespace
 
@@ -75,6 +78,9 @@ void MultiplayerHandler::BeginSearchIn(const QString& channel, int seats) {
 
 void MultiplayerHandler::AskSearchTable() {
     if (!IsInSearchChannel()) return;
+    const bool isAlone = PlayersInRoom().size() <= 1;
+    if (!isAlone) search_.aloneSince = -1;
+    if (isAlone && search_.aloneSince < 0) search_.aloneSince = Time::Real();
     // Those further back play no part here, however many come and go.
     for (const QString& member : PlayersInRoom().mid(0, search_.seats)) {
         if (member == UserId || search_.asked.contains(member)) continue;
@@ -90,7 +96,10 @@ void MultiplayerHandler::NoteSearchAnswer(const QString& sender) {
 
 QString MultiplayerHandler::SearchLeader() const {
     if (!IsInSearchChannel()) return {};
-    const QStringList table = PlayersInRoom().mid(0, search_.seats);
+    return LeaderAmong(PlayersInRoom().mid(0, search_.seats));
+}
+
+QString MultiplayerHandler::LeaderAmong(const QStringList& table) const {
     for (const QString& member : table) {
         if (member == UserId) return member;
         if (search_.deposed.contains(member)) continue;
@@ -110,8 +119,14 @@ int MultiplayerHandler::PlayersHeard() const {
     }));
 }
 
+bool MultiplayerHandler::IsSearchAlone() const {
+    return IsInSearchChannel() && search_.aloneSince >= 0 &&
+           Time::Real() - search_.aloneSince >= kSecondsAlone;
+}
+
 bool MultiplayerHandler::IsSearchStuck() const {
     if (!IsInSearchChannel()) return false;
+    if (IsSearchAlone()) return true;
     const QStringList table = PlayersInRoom().mid(0, search_.seats);
     if (!table.contains(UserId)) return true;
     for (const QString& member : table) {
@@ -128,6 +143,35 @@ void MultiplayerHandler::DeposeSearchLeader(const QString& leader) {
     if (leader.isEmpty() || leader == UserId) return;
     Log::Info("The search's leader seated nobody: " + leader);
     search_.deposed.insert(leader);
+    FollowHeldLoadCommand();
+}
+
+void MultiplayerHandler::HoldLoadCommand(const QString& sender, const Json& command) {
+    // Each device deposes a silent leader at its own moment: the next in line may have taken the
+    // lead, sent its command and left for its match a little before this device lets the silent
+    // one go.
+    if (!IsInSearchChannel() || search_.deposed.contains(sender)) return;
+    const QStringList table = PlayersInRoom().mid(0, search_.seats);
+    const qsizetype at = table.indexOf(sender);
+    if (at >= 0) search_.held[sender] = {.command = command, .before = table.mid(0, at)};
+}
+
+void MultiplayerHandler::FollowHeldLoadCommand() {
+    if (!IsInSearchChannel()) return;
+    const QStringList members = PlayersInRoom();
+    for (auto held = search_.held.cbegin(); held != search_.held.cend(); ++held) {
+        QStringList table;
+        for (const QString& member : held->before) {
+            if (members.contains(member)) table.append(member);
+        }
+        table.append(held.key());
+        if (LeaderAmong(table) != held.key()) continue;
+        const Search::Held followed = *held;
+        search_.followed = held.key();
+        search_.held.clear();
+        SetMaster(search_.followed);
+        return OnLoadSceneEvent(followed.command);
+    }
 }
 
 }  // namespace orvane

@@ -79,7 +79,7 @@ bool MultiplayerJoiningUI::IsFromLeader(const Json& command) {
     const MultiplayerHandler* hub = MultiplayerHandler::Instance;
     const QString sender = JsonReader(command).Text("I");
     if (sender == hub->UserId || sender == partnerId || sender == teamLeaderId_) return true;
-    if (IsInSearchChannel()) return sender == hub->SearchLeader();
+    if (IsInSearchChannel()) return hub->MayLeadSearch(sender);
     return hub->IsRoomMember(sender);
 }
 

@@ -146,9 +146,9 @@ Routine MultiplayerJoiningUI::FinishSearch() {
         hub->SendSceneLoadCommandToPlayer(partnerId);
     } else if (IsInSearchChannel()) {
         // Another player may lead, or take the lead of one who has gone; one who leads nobody in
-        // time loses it.
-        const QString leader = hub->SearchLeader();
-        if (leader != hub->UserId) {
+        // time loses it to the next in line, as on every device of the table.
+        for (QString leader = hub->SearchLeader(); leader != hub->UserId && !leader.isEmpty();
+             leader = hub->SearchLeader()) {
             const OthersWait led =
                 WaitForOthers([this] { return isLoadCommandTaken_; }, kSecondsForLeader,
                               [hub, leader] { hub->DeposeSearchLeader(leader); });

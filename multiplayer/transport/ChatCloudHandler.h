@@ -90,6 +90,8 @@ private:
     RoutineHandle reconnecting_;
     /// The channel of the search, to go on from.
     SearchedChannel searched_;
+    /// The channels that this search left because their table could not be its own.
+    QSet<QString> passed_;
     RoutineHandle recovering_;
     int failedReconnects_ = 0;
     /// Game time when the connection was lost outside a room; negative while connected.

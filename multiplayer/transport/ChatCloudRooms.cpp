@@ -47,6 +47,7 @@ void ChatCloudHandler::OnSubscribed(const QStringList& channels, const QList<boo
 
 void ChatCloudHandler::JoinRandomOrCreate(const QString& type) {
     ForgetSearch();
+    passed_.clear();
     WhenConnected([this, type] {
         JoinFirstFreeChannel({"RandomMatchMaking_", 1, type, RoomType::Current().SeatCount()});
     });
@@ -54,15 +55,21 @@ void ChatCloudHandler::JoinRandomOrCreate(const QString& type) {
 
 void ChatCloudHandler::JoinRandomTeamMatchOrCreate(const QString& partner, const QString& type) {
     ForgetSearch();
+    passed_.clear();
     const QString prefix = QString("RandomTeamMaking") + (partner.isEmpty() ? "_1_" : "_2_");
     WhenConnected([this, prefix, type] { JoinFirstFreeChannel({prefix, 1, type, 2}); });
 }
 
 void ChatCloudHandler::SearchNextChannel() {
     if (searched_.prefix.isEmpty()) return;
+    // One alone looks again from the first channel, where those who passed it by, or seats that
+    // came free, are found first by everybody; but not in those that it gave up.
+    const bool isAlone = IsSearchAlone();
+    if (!isAlone && IsInSearchChannel()) passed_.insert(RoomName);
+    const int number = isAlone ? 1 : searched_.number + 1;
     LeaveCurrentRoom();
-    WhenConnected([this, next = searched_] {
-        JoinFirstFreeChannel({next.prefix, next.number + 1, next.type, next.seats});
+    WhenConnected([this, next = searched_, number] {
+        JoinFirstFreeChannel({next.prefix, number, next.type, next.seats});
     });
 }
 
@@ -70,6 +77,12 @@ void ChatCloudHandler::JoinFirstFreeChannel(const SearchedChannel& searched) {
     if (searched.number > kMostChannelsSearched) return;
     searched_ = searched;
     const QString name = searched.prefix + QString::number(searched.number) + '_' + searched.type;
+    if (passed_.contains(name)) {
+        return JoinFirstFreeChannel({.prefix = searched.prefix,
+                                     .number = searched.number + 1,
+                                     .type = searched.type,
+                                     .seats = searched.seats});
+    }
     // A stranger who made the channel without a limit leaves it no limit for anybody.
     Subscribe(name, searched.seats, [this, searched](bool joined) {
         if (!joined)
@@ -160,6 +173,8 @@ void ChatCloudHandler::OnUserUnsubscribed(const QString& channelName, const QStr
     ChooseMasterAfter(user);
     AskSearchTable();
     OnPlayerJoinedOrLeft(user, false);
+    // A leader who has gone passes the lead on.
+    FollowHeldLoadCommand();
 }
 
 }  // namespace orvane

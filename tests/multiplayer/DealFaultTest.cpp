@@ -124,7 +124,7 @@ TEST_F(DealFaultTest, ASearchWhoseServerWasDownMeetsWhenItReturns) {
     ExpectOneMatch();
 }
 
-TEST_F(DealFaultTest, ALeaderThatStallsOrDiesAsASearchOfThreeEndsSeatsNobodyWhoIsElsewhere) {
+TEST_F(DealFaultTest, TheOthersOfALeaderThatStallsOrDiesAsASearchOfThreeEndsMeetInOneMatch) {
     for (const bool dies : {false, true}) {
         SCOPED_TRACE(dies);
         Party& party = Gather(3);
@@ -133,6 +133,9 @@ TEST_F(DealFaultTest, ALeaderThatStallsOrDiesAsASearchOfThreeEndsSeatsNobodyWhoI
         if (dies) party[0].Kill();
         // Shorter than the socket's time-out and the wait for a seat list.
         AdvanceTogether({&party[1], &party[2]}, 4);
+        AdvanceUntil([&] { return AgreeOnTable({&party[1], &party[2]}); }, 60, "one match");
+        EXPECT_TRUE(party[1].Shows(party[2].Save()["PRF"]["N"]));
+        EXPECT_TRUE(party[2].Shows(party[1].Save()["PRF"]["N"]));
         ExpectNobodyAtATableOfOthers(60);
         party_.reset();
         links_.clear();

@@ -11,6 +11,7 @@ namespace {
 /// A transport that only notes what it is given.
 class RecordingTransport : public MultiplayerHandler {
 public:
+    using MultiplayerHandler::AskSearchTable;
     using MultiplayerHandler::BeginSearchIn;
     QString MultiplayerType() const override { return type; }
     QStringList PlayersInRoom() const override { return members; }
@@ -117,10 +118,10 @@ TEST_F(HubTest, ASearchFollowsOnlyTheFirstOfItsTableWhoAnsweredThereAndAMatchOnl
     QStringList moved;
     MultiplayerHandler::OnLoadSceneEvent.Subscribe(
         hub_, [&](const Json& command) { moved.append(JsonReader(command).Text("I")); });
-    const auto enter = [&](const QString& channel, const QStringList& members) {
+    const auto enter = [&](const QString& channel, const QStringList& members, int seats = 2) {
         hub_->RoomName = channel;
         hub_->members = members;
-        hub_->BeginSearchIn(channel, 2);
+        hub_->BeginSearchIn(channel, seats);
     };
     const auto command = [&](const QString& sender) {
         Receive(sender, "G", "L", {{"R", "room-of-" + sender.toStdString()}});
@@ -173,6 +174,51 @@ TEST_F(HubTest, ASearchFollowsOnlyTheFirstOfItsTableWhoAnsweredThereAndAMatchOnl
     enter("channel-4", {"squat", "other"});
     EXPECT_TRUE(hub_->IsSearchStuck()) << "a channel that holds more than its table";
     EXPECT_EQ(hub_->SearchLeader(), "");
+
+    // The next in line may depose a silent leader, lead and leave before this device deposes it.
+    moved.clear();
+    enter("channel-5", {"squat", "next", "myself"}, 3);
+    Receive("squat", "R", "D", Offer());
+    Receive("next", "R", "D", Offer());
+    Receive("next", "G", "L", {{"R", "room-of-next"}});
+    hub_->members = {"squat", "myself"};
+    hub_->FollowHeldLoadCommand();
+    EXPECT_TRUE(moved.isEmpty()) << "the leader may still lead";
+    hub_->DeposeSearchLeader("squat");
+    EXPECT_EQ(moved, QStringList{"next"});
+    EXPECT_EQ(hub_->MasterUserId, "next");
+    // The leader's leaving passes the lead on as well; nobody behind this device leads it.
+    moved.clear();
+    enter("channel-6", {"gone", "next", "myself"}, 3);
+    Receive("next", "R", "D", Offer());
+    Receive("next", "G", "L", {{"R", "room-of-next"}});
+    hub_->members = {"next", "myself"};
+    hub_->FollowHeldLoadCommand();
+    EXPECT_EQ(moved, QStringList{"next"});
+    moved.clear();
+    enter("channel-7", {"squat", "myself", "next"}, 3);
+    Receive("squat", "R", "D", Offer());
+    Receive("next", "R", "D", Offer());
+    Receive("next", "G", "L", {{"R", "room-of-next"}});
+    hub_->DeposeSearchLeader("squat");
+    EXPECT_TRUE(moved.isEmpty());
+}
+
+TEST_F(HubTest, ASearchAloneInItsChannelForAWhileIsStuck) {
+    hub_->RoomName = "channel";
+    hub_->members = {"myself"};
+    hub_->BeginSearchIn("channel", 2);
+    Advance(9.9);
+    EXPECT_FALSE(hub_->IsSearchStuck());
+    hub_->members = {"myself", "other"};
+    hub_->AskSearchTable();
+    hub_->members = {"myself"};
+    hub_->AskSearchTable();
+    Advance(9.9);
+    EXPECT_FALSE(hub_->IsSearchStuck()) << "alone again only since the other left";
+    Advance(0.2);
+    EXPECT_TRUE(hub_->IsSearchAlone());
+    EXPECT_TRUE(hub_->IsSearchStuck());
 }
 
 TEST_F(HubTest, OnlyAnAcceptedHostTakesThePlayerOutOfAMatch) {

@@ -113,6 +113,48 @@ TEST_F(QuickMatchTest, FourStrangersFormTwoTeams) {
     EXPECT_EQ(winners, 2);
 }
 
+/// Team makers who all search in the same second, on links of which every third is slow for its
+/// first seconds, each end at a table of four people of the rush who are all at that table. It
+/// takes ORVANE_RUSH_DEVICES devices.
+TEST_F(QuickMatchTest, ARushOfTeamMakersEndsAtFullTablesOfPeople) {
+    const char* asked = std::getenv("ORVANE_RUSH_DEVICES");
+    if (!asked) GTEST_SKIP() << "ORVANE_RUSH_DEVICES is not set";
+    const int people = std::max(4, std::atoi(asked));
+    std::deque<FaultyLink> links;
+    std::vector<std::string> urls;
+    for (int person = 0; person < people; ++person) {
+        urls.push_back(links.emplace_back(server_.Url()).Url());
+    }
+    Party party(urls);
+    std::vector<std::string> names;
+    for (Driver* device : party.All()) names.push_back(device->Save()["PRF"]["N"]);
+    for (int person = 0; person < people; ++person) {
+        if (person % 3 == 2) links[person].Hold(true, true);
+        SearchQuickMatch(party[person], "Jokers", "Team2v2");
+    }
+    // Held for 1, 2.5, 4 or 5.5 s.
+    for (int step = 0; step < 4; ++step) {
+        AdvanceTogether(party.All(), step == 0 ? 1 : 1.5);
+        for (int person = 2; person < people; person += 3) {
+            if ((person / 3) % 4 == step) links[person].Hold(false, false);
+        }
+    }
+    for (FaultyLink& link : links) link.Hold(false, false);
+    WaitTogether(
+        party.All(),
+        [&] { return party.Everybody([](Driver& device) { return !TableOf(device).is_null(); }); },
+        120, "every table");
+    for (size_t one = 0; one < party.Size(); ++one) {
+        int named = 0;
+        for (size_t other = 0; other < party.Size(); ++other) {
+            if (!party[one].Shows(names[other])) continue;
+            ++named;
+            EXPECT_EQ(TableOf(party[other]), TableOf(party[one])) << one << " names " << other;
+        }
+        EXPECT_EQ(named, 4) << one;
+    }
+}
+
 TEST_F(QuickMatchTest, OtherRulesDoNotMeetAndPlayAgainstBots) {
     Party party(server_.Url(), 2);
     SearchQuickMatch(party[0], "Classic");

@@ -1,8 +1,14 @@
 #include "app/GameOptions.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QUrl>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -29,7 +35,24 @@ GameOptions GameOptions::Parse(QCommandLineParser& parser) {
             .link = parser.positionalArguments().value(0)};
 }
 
+namespace {
+
+/// Outside a login session (su, a service, a container) there is no runtime folder. Qt then makes
+/// the same one in the temporary folder, but says so to the player in words of its own.
+void ProvideRuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const passwd* user = ::getpwuid(::geteuid());
+    if (!user) return;
+    const QByteArray folder = QFile::encodeName(QDir::tempPath()) + "/runtime-" + user->pw_name;
+    if (::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST) {
+        qputenv("XDG_RUNTIME_DIR", folder);
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<QCoreApplication> StartApplication(int& argc, char** argv, const QString& name) {
+    ProvideRuntimeFolder();
     // The options of QCommandLineParser's addHelpOption and addVersionOption.
     const auto asksForText = [&] {
         for (int i = 1; i < argc; ++i) {

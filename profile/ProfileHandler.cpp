@@ -27,7 +27,7 @@ void LoadStoredEntry(const QString& key, const std::function<bool(const Json&)>&
     if (text.isEmpty()) return;
     const Json data = json::Parse(text).value_or(Json());
     if (!load(data.is_object() ? data : Json()) || !data.is_object()) {
-        Log::Error("Error in loading locally. " + key + " has been reset.");
+        Log::Error("A part of the saved progress (" + key + ") cannot be read, so it starts anew.");
     }
 }
 

@@ -32,8 +32,10 @@ void LocalNetworkDiscovery::SetBroadcastData(const QString& text) {
 
 bool LocalNetworkDiscovery::Initialize() {
     if (broadcastData.size() >= MaxBroadcastMsgSize) {
-        Log::Error("NetworkDiscovery Initialize - data too large. max is " +
-                   QString::number(MaxBroadcastMsgSize));
+        Log::Error(QString("The table is too large to announce on the local network: it has %1 "
+                           "characters, and at most %2 fit.")
+                       .arg(broadcastData.size())
+                       .arg(MaxBroadcastMsgSize - 1));
         return false;
     }
     m_MsgOutBuffer = StringToBytes(broadcastData);
@@ -44,22 +46,27 @@ bool LocalNetworkDiscovery::Initialize() {
     return true;
 }
 
-bool LocalNetworkDiscovery::OpenHost(const QString& caller) {
+bool LocalNetworkDiscovery::OpenHost() {
     if (HostId() != -1) {
-        Log::Warning(caller + " already started");
+        Log::Warning("The local network is already in use by this game.");
         return false;
     }
     host_ = lan::UdpHost::Open(port, m_DefaultTopology);
-    if (!host_) Log::Error(caller + " - addHost failed");
+    if (!host_) {
+        Log::Error(QString("The local network cannot be used: UDP port %1 cannot be opened, as "
+                           "another program may hold it.")
+                       .arg(port));
+    }
     return IsRunning();
 }
 
 bool LocalNetworkDiscovery::StartAsServer() {
-    if (!OpenHost("NetworkDiscovery StartAsServer")) return false;
+    if (!OpenHost()) return false;
     const lan::Error error =
         host_->StartBroadcast(port, kLanCredentials, m_MsgOutBuffer, broadcastInterval);
     if (error != lan::Error::Ok) {
-        Log::Error("NetworkDiscovery StartBroadcast failed err: " + QString::number(int(error)));
+        Log::Error(QString("The table cannot be announced on the local network (error %1).")
+                       .arg(int(error)));
         Disconnect();
         return false;
     }
@@ -69,7 +76,7 @@ bool LocalNetworkDiscovery::StartAsServer() {
 }
 
 bool LocalNetworkDiscovery::StartAsClient() {
-    if (!OpenHost("NetworkDiscovery StartAsClient")) return false;
+    if (!OpenHost()) return false;
     host_->SetBroadcastCredentials(kLanCredentials);
     isServer_ = false;
     Log::Info("StartAsClient Discovery listening");

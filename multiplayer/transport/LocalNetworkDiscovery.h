@@ -61,8 +61,8 @@ protected:
 private:
     static constexpr int broadcastInterval = 1000, maxDefaultConnection = 10, ChannelId = 0;
 
-    /// `caller` is for the log.
-    bool OpenHost(const QString& caller);
+    /// Opens the host on `port`, or tells why it cannot.
+    bool OpenHost();
     void Handle(const lan::NetworkEvent& event);
 
     void OnConnected(int connectionId);

@@ -53,22 +53,28 @@ void ProvideRuntimeFolder() {
 
 std::unique_ptr<QCoreApplication> StartApplication(int& argc, char** argv, const QString& name) {
     ProvideRuntimeFolder();
-    // The options of QCommandLineParser's addHelpOption and addVersionOption.
-    const auto asksForText = [&] {
+    const auto has = [&](std::initializer_list<const char*> options) {
         for (int i = 1; i < argc; ++i) {
-            for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+            for (const char* option : options) {
                 if (std::strcmp(argv[i], option) == 0) return true;
             }
         }
         return false;
     };
+    QCoreApplication::setApplicationName(name);
     std::unique_ptr<QCoreApplication> application;
-    if (asksForText()) {
+    // The options of QCommandLineParser's addHelpOption and addVersionOption.
+    if (has({"-h", "-?", "--help", "--help-all", "-v", "--version"})) {
         application = std::make_unique<QCoreApplication>(argc, argv);
     } else {
+        // Qt would end the program with a long account of its plugins.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !has({"-platform"}) &&
+            qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            ExitWithError("There is no display to show the game on: start it on a desktop.");
+        }
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
-    QCoreApplication::setApplicationName(name);
     QCoreApplication::setApplicationVersion(RemoteConfigHandler::GameVersion);
     return application;
 }

@@ -112,6 +112,16 @@ TEST(Installed, TheDesktopEntryStartsTheGameUnderAnyPrefixWithoutNoiseFromASound
     EXPECT_TRUE(std::filesystem::exists(prefix + "/bin/orvane-server"));
 }
 
+TEST(NoDisplay, TheGameSaysSoInOneLineAndEnds) {
+    const TempDir home;
+    Process game({ProgramPath("orvane"), "--data-dir", home / "data"},
+                 {.environment = {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="},
+                  .captureErrors = true});
+    EXPECT_EQ(game.ReadAll(),
+              "orvane: There is no display to show the game on: start it on a desktop.\n");
+    EXPECT_EQ(game.Wait(), 1);
+}
+
 TEST(SecondGame, OnADataFolderInUseSaysWhatToDoInOneLineAndAsksNoServer) {
     const TempDir home;
     const auto start = [&] {

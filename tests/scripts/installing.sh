@@ -12,15 +12,13 @@ declare -A cases=()
 # Records the outcome of one check of case $1: 0 for passed, 1 for failed.
 outcome() { [[ ${cases[$1]:-0} == 1 ]] || cases[$1]=$2; }
 
-# Makes a machine in $work on which the packages of $1 are installed, each with the files that
-# follow it in $2 ("package:file ..."), and whose tools named in $3 fail.
+# Makes a machine in $work on which the packages of $1 are installed, and whose tools named in $2
+# fail.
 machine() {
     work=$(mktemp -d -p "$top")
-    mkdir -p "$work/project/scripts" "$work/bin" "$work/state/files" "$work/tmp" "$work/systemd"
+    mkdir -p "$work/project/scripts" "$work/bin" "$work/state" "$work/tmp" "$work/systemd"
     cp "$project/scripts/install-packages" "$project/scripts/progress" "$work/project/scripts/"
     printf '%s\n' $1 >"$work/state/installed"
-    local entry
-    for entry in $2; do echo "${entry#*:}" >>"$work/state/files/${entry%%:*}"; done
     stub() { printf '#!/usr/bin/env bash\nstate=%q\n%s\n' "$work/state" "$2" >"$work/bin/$1"; }
     stub sudo 'for fd in /proc/$$/fd/*; do n=${fd##*/}; ((n <= 2)) || eval "exec $n>&-"; done
 exec "$@"'
@@ -29,15 +27,15 @@ exec "$@"'
 ! grep -qx apt-get "$state/failing" || { echo "E: Unable to locate package"; exit 100; }
 # Like apt, it writes no status at all where the descriptor is closed.
 status=/dev/null; [[ ! -e /proc/$$/fd/3 ]] || status=/dev/fd/3
-packages=(); for a in "$@"; do [[ $a == -* || $a == install || $a == APT::* ]] || packages+=("$a"); done
+packages=()
+for a in "$@"; do [[ $a == -* || $a == install || $a == APT::* ]] || packages+=("$a"); done
 n=${#packages[@]}
 for ((i = 0; i < n; i++)); do
     echo "pmstatus:${packages[i]}:$(((i + 1) * 100 / n)):Installing ${packages[i]}" >"$status"
     echo "${packages[i]}" >>"$state/installed"
     grep "^${packages[i]} " "$state/needs" | cut -d" " -f2- | tr " " "\n" >>"$state/installed"
 done'
-    stub dpkg-query 'if [[ $1 == --listfiles ]]; then shift; for p; do cat "$state/files/$p"; done; exit; fi
-shift 2; sort -u "$state/installed" | while read -r p; do
+    stub dpkg-query 'shift 2; sort -u "$state/installed" | while read -r p; do
     (($# == 0)) || [[ " $* " == *" $p "* ]] && echo "$p installed"; done'
     local tool
     for tool in systemctl service update-rc.d; do
@@ -45,7 +43,7 @@ shift 2; sort -u "$state/installed" | while read -r p; do
 ! grep -qx $tool \"\$state/failing\" || { echo \"$tool: it failed\"; exit 1; }"
     done
     printf 'postgresql-15 postgresql-common procps\nredis-server redis-tools\n' >"$work/state/needs"
-    printf '%s\n' $3 >"$work/state/failing"
+    printf '%s\n' $2 >"$work/state/failing"
     chmod +x "$work"/bin/*
     chmod -R a+rwX "$work"
 }
@@ -70,7 +68,8 @@ check() {
     got=$(printf '%s\n' "$calls" | sort)
     want=$(printf '%s' "$want" | sort)
     if [[ $got != "$want" ]]; then
-        printf '%s: the calls were\n%s\ninstead of\n%s\nshown:\n%s\n' "$case" "$got" "$want" "$shown"
+        printf '%s: the calls were\n%s\ninstead of\n%s\nshown:\n%s\n' \
+            "$case" "$got" "$want" "$shown"
         outcome "$case" 1
     else
         outcome "$case" 0
@@ -97,35 +96,32 @@ expect_log() {
 
 # redis-server was there before, with its service; procps and x11-common bring services of their
 # own, which are left alone; only PostgreSQL's service is new.
-services='postgresql-common:/lib/systemd/system/postgresql.service
-    postgresql-common:/etc/init.d/postgresql redis-server:/lib/systemd/system/redis-server.service
-    procps:/etc/init.d/procps x11-common:/etc/init.d/x11-common'
 list='redis-server postgresql-15 x11-common new-tool'
 
-machine 'redis-server redis-tools' "$services" ''
+machine 'redis-server redis-tools' ''
 install "$list" yes
 expect_line "with systemd" "Installing the Debian packages postgresql-15 x11-common new-tool"
 expect_line "with systemd" "Installing 66%"
 expect_line "with systemd" "Installing 100%"
 check "with systemd" "systemctl disable --now postgresql.service"
 
-machine 'redis-server redis-tools' "$services" ''
+machine 'redis-server redis-tools' ''
 install "$list" no
 check "without systemd" "systemctl disable postgresql.service
 service postgresql stop
 update-rc.d postgresql disable"
 
-machine '' "$services" ''
+machine '' ''
 install "$list" yes
 check "both new, with systemd" "systemctl disable --now postgresql.service redis-server.service"
 
 # Nothing of the tests' is new: nothing is stopped.
-machine 'postgresql-15 postgresql-common redis-server' "$services" ''
+machine 'postgresql-15 postgresql-common redis-server' ''
 install "$list" no
 check "neither new" ""
 
 # A failing step that is not the last one still counts, and its log is kept.
-machine '' "$services" 'service'
+machine '' 'service'
 install "$list" no
 check "a failing stop" "systemctl disable postgresql.service redis-server.service
 service postgresql stop
@@ -133,13 +129,16 @@ update-rc.d postgresql disable
 service redis-server stop
 update-rc.d redis-server disable"
 expect_log "a failing stop" "service: it failed"
-((status == 0)) || { echo "a failing stop: the packages are in, yet it exited with $status"; outcome "a failing stop" 1; }
+if ((status != 0)); then
+    echo "a failing stop: the packages are in, yet it exited with $status"
+    outcome "a failing stop" 1
+fi
 
-machine '' "$services" 'systemctl'
+machine '' 'systemctl'
 install "$list" yes
 expect_log "a failing systemctl" "systemctl: it failed"
 
-machine '' "$services" 'apt-get'
+machine '' 'apt-get'
 install "$list" yes
 expect_log "a failing install" "E: Unable to locate package"
 ((status != 0)) || { echo "a failing install: it exited with 0"; outcome "a failing install" 1; }

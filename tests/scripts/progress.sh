@@ -23,10 +23,11 @@ feed() {
     done <<<"$1"
 }
 
-# Checks that the output is $2, line by line, where a line told again and again counts once.
+# Checks that the output is $2, line by line, where a line told again and again counts once and
+# the seconds that have passed are N, whatever the load of the machine made of them.
 expect() {
     local shown
-    shown=$(uniq "$work/out")
+    shown=$(sed -E 's/[0-9]+ (min [0-9]+ )?s\b/N s/g' "$work/out" | uniq)
     if [[ $shown == "$2" ]]; then
         passed=$((passed + 1))
     else
@@ -43,10 +44,10 @@ feed '[1/4] Building CXX object a.o
 ... so far
 [4/4] Linking CXX executable x' | "$progress" "Building into build/" "$work/log" >"$work/out"
 expect "a build" "Building into build/ 25%
-Building into build/ 25%, 0 s so far
+Building into build/ 25%, N s so far
 Building into build/ 50%
 Building into build/ 75%
-Building into build/ 75%, 0 s so far
+Building into build/ 75%, N s so far
 Building into build/ 100%"
 if ! grep -qxF "[3/4] Building CXX object c.o" "$work/log"; then
     echo "a build: its lines are not in the log"
@@ -98,7 +99,7 @@ expect "tests" "      Start  1: Lan.Slow
       Start  3: Lan.Skipped
 1/3 Test  #2: Lan.Quick ........   Passed    0.01 sec
 2/3 Test  #3: Lan.Skipped ......***Skipped   0.01 sec
-Still running: Lan.Slow (0 s); 2 of 3 tests ended
+Still running: Lan.Slow (N s); 2 of 3 tests ended
 3/3 Test  #1: Lan.Slow .........   Passed    9.00 sec
 Skipped Lan.Skipped: Network namespaces cannot be made: unshare: permission denied"
 

@@ -66,9 +66,9 @@ void Player::PlayCard(const QString& cardname) {
         controller->PickFromLive();
     } else {
         Select(hand->FindSlot(cardname.toStdString()));
-        if (!currentCard)
-            return Log::Warning(
-                "A move names a card that the seat does not hold, so it is ignored.");
+        if (!currentCard) {
+            return Log::Warning("A move names a card that the seat does not hold; it is ignored.");
+        }
         controller->StopTurnRoutines();
         OnCardSelect(currentCard);
     }

@@ -13,7 +13,7 @@ declare -A cases=()
 outcome() { [[ ${cases[$1]:-0} == 1 ]] || cases[$1]=$2; }
 
 # Makes a machine in $work on which the packages of $1 are installed, and whose tools named in $2
-# fail.
+# fail. Its tools are the stand-ins and the plain ones that the scripts use, and no others.
 machine() {
     work=$(mktemp -d -p "$top")
     mkdir -p "$work/project/scripts" "$work/bin" "$work/state" "$work/tmp" "$work/systemd"
@@ -45,6 +45,11 @@ done'
     printf 'postgresql-15 postgresql-common procps\nredis-server redis-tools\n' >"$work/state/needs"
     printf '%s\n' $2 >"$work/state/failing"
     chmod +x "$work"/bin/*
+    local tool
+    for tool in awk bash cat chmod comm cut dirname env grep head mktemp rm sed sh sort stat tail \
+        true tr uniq wc; do
+        ln -s "$(type -P "$tool")" "$work/bin/$tool"
+    done
     chmod -R a+rwX "$work"
 }
 
@@ -53,9 +58,11 @@ install() {
     printf '# a list\n%s\n' $1 >"$work/project/scripts/list.txt"
     [[ $2 == yes ]] || rmdir "$work/systemd"
     local as_user=()
-    if ((EUID == 0)); then as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups); fi
+    if ((EUID == 0)); then
+        as_user=("$(type -P setpriv)" --reuid=nobody --regid=nogroup --clear-groups)
+    fi
     status=0
-    shown=$(env -i PATH="$work/bin:/usr/bin:/bin" TMPDIR="$work/tmp" \
+    shown=$(env -i PATH="$work/bin" TMPDIR="$work/tmp" \
         ORVANE_SYSTEMD_RUNNING="$work/systemd" "${as_user[@]}" \
         bash "$work/project/scripts/install-packages" "$work/project/scripts/list.txt" 2>&1) ||
         status=$?
@@ -137,6 +144,13 @@ fi
 machine '' 'systemctl'
 install "$list" yes
 expect_log "a failing systemctl" "systemctl: it failed"
+
+# Not root, and no sudo to become it.
+machine '' ''
+rm "$work/bin/sudo"
+install "$list" yes
+expect_line "no sudo" "Installing them needs root: run this as root once, or install sudo."
+((status != 0)) || { echo "no sudo: it exited with 0"; outcome "no sudo" 1; }
 
 machine '' 'apt-get'
 install "$list" yes

@@ -35,7 +35,12 @@ for ((i = 0; i < n; i++)); do
     echo "${packages[i]}" >>"$state/installed"
     grep "^${packages[i]} " "$state/needs" | cut -d" " -f2- | tr " " "\n" >>"$state/installed"
 done'
-    stub dpkg-query 'shift 2; sort -u "$state/installed" | while read -r p; do
+    # It lists each package's files too, so that a step that stopped every service that came would
+    # be seen.
+    stub dpkg-query 'if [[ $1 == --listfiles ]]; then
+    shift; for p; do grep "^$p " "$state/files" | cut -d" " -f2; done; exit
+fi
+shift 2; sort -u "$state/installed" | while read -r p; do
     (($# == 0)) || [[ " $* " == *" $p "* ]] && echo "$p installed"; done'
     local tool
     for tool in systemctl service update-rc.d; do
@@ -43,6 +48,10 @@ done'
 ! grep -qx $tool \"\$state/failing\" || { echo \"$tool: it failed\"; exit 1; }"
     done
     printf 'postgresql-15 postgresql-common procps\nredis-server redis-tools\n' >"$work/state/needs"
+    printf '%s\n' 'postgresql-common /lib/systemd/system/postgresql.service' \
+        'postgresql-common /etc/init.d/postgresql' 'redis-server /etc/init.d/redis-server' \
+        'redis-server /lib/systemd/system/redis-server.service' 'procps /etc/init.d/procps' \
+        'x11-common /etc/init.d/x11-common' >"$work/state/files"
     printf '%s\n' $2 >"$work/state/failing"
     chmod +x "$work"/bin/*
     local tool

@@ -52,7 +52,6 @@ void ProvideRuntimeFolder() {
 }  // namespace
 
 std::unique_ptr<QCoreApplication> StartApplication(int& argc, char** argv, const QString& name) {
-    ProvideRuntimeFolder();
     const auto has = [&](std::initializer_list<const char*> options) {
         for (int i = 1; i < argc; ++i) {
             for (const char* option : options) {
@@ -73,6 +72,7 @@ std::unique_ptr<QCoreApplication> StartApplication(int& argc, char** argv, const
             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
             ExitWithError("There is no display to show the game on: start it on a desktop.");
         }
+        ProvideRuntimeFolder();
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
     QCoreApplication::setApplicationVersion(RemoteConfigHandler::GameVersion);

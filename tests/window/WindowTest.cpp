@@ -115,7 +115,8 @@ TEST(Installed, TheDesktopEntryStartsTheGameUnderAnyPrefixWithoutNoiseFromASound
 TEST(NoDisplay, TheGameSaysSoInOneLineAndEnds) {
     const TempDir home;
     Process game({ProgramPath("orvane"), "--data-dir", home / "data"},
-                 {.environment = {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="},
+                 {.environment = {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
+                                  "TMPDIR=" + home.Path().string()},
                   .captureErrors = true});
     EXPECT_EQ(game.ReadAll(),
               "orvane: There is no display to show the game on: start it on a desktop.\n");

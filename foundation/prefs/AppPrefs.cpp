@@ -31,7 +31,8 @@ std::optional<QString> TrustedFileText(const char* name) {
         prefs_format::Decode(DataFolder::Read(name).value_or("")).value_or(QString());
     const QString computed = prefs_format::Hash(text), stored = Settings::GetString("Hash");
     if (computed == stored) return text;
-    Log::Error("The save " + DataFolder::File(name) + " is damaged, so it is not used.");
+    Log::Error("Local file is corrupted. The save " + DataFolder::File(name) +
+               " is damaged, so it is not used.");
     return std::nullopt;
 }
 

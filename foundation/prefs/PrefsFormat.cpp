@@ -29,8 +29,8 @@ PrefValue ReadValue(const QString& text, const QString& code) {
         case SystemDataTypes::Double:
             return text.toDouble();
     }
-    Log::Error("A saved value is of a kind that the game does not know (" + code +
-               "), so it is left empty.");
+    Log::Error("Unsupported type: " + code +
+               ". A saved value is of a kind that the game does not know, so it is left empty.");
     return std::monostate();
 }
 
@@ -101,8 +101,8 @@ QString ToPlainText(const PrefTable& entries) {
     QStringList pieces;
     for (const auto [key, value] : entries.asKeyValueRange()) {
         if (std::holds_alternative<std::monostate>(value)) {
-            Log::Error("The value of " + key +
-                       " is of a kind that cannot be saved; it is saved empty.");
+            Log::Error("Unknown Type: " + key +
+                       ". The value is of a kind that cannot be saved, so it is saved empty.");
         }
         pieces.append(Escape(key) + " :: " + Escape(ValueText(value)) +
                       " :: " + QString::number(value.index()));

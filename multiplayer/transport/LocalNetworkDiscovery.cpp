@@ -32,10 +32,10 @@ void LocalNetworkDiscovery::SetBroadcastData(const QString& text) {
 
 bool LocalNetworkDiscovery::Initialize() {
     if (broadcastData.size() >= MaxBroadcastMsgSize) {
-        Log::Error(QString("The table is too large to announce on the local network: it has %1 "
-                           "characters, and at most %2 fit.")
-                       .arg(broadcastData.size())
-                       .arg(MaxBroadcastMsgSize - 1));
+        Log::Error(QString("NetworkDiscovery Initialize - data too large. max is %1. The table is "
+                           "too large to announce on the local network: it has %2 characters.")
+                       .arg(MaxBroadcastMsgSize - 1)
+                       .arg(broadcastData.size()));
         return false;
     }
     m_MsgOutBuffer = StringToBytes(broadcastData);
@@ -46,26 +46,28 @@ bool LocalNetworkDiscovery::Initialize() {
     return true;
 }
 
-bool LocalNetworkDiscovery::OpenHost() {
+bool LocalNetworkDiscovery::OpenHost(const QString& caller) {
     if (HostId() != -1) {
-        Log::Warning("The local network is already in use by this game.");
+        Log::Warning(caller +
+                     " already started. The local network is already in use by this game.");
         return false;
     }
     host_ = lan::UdpHost::Open(port, m_DefaultTopology);
     if (!host_) {
-        Log::Error(QString("The local network cannot be used: UDP port %1 cannot be opened, as "
-                           "another program may hold it.")
-                       .arg(port));
+        Log::Error(caller + QString(" - addHost failed. The local network cannot be used: UDP port "
+                                    "%1 cannot be opened, as another program may hold it.")
+                                .arg(port));
     }
     return IsRunning();
 }
 
 bool LocalNetworkDiscovery::StartAsServer() {
-    if (!OpenHost()) return false;
+    if (!OpenHost("NetworkDiscovery StartAsServer")) return false;
     const lan::Error error =
         host_->StartBroadcast(port, kLanCredentials, m_MsgOutBuffer, broadcastInterval);
     if (error != lan::Error::Ok) {
-        Log::Error(QString("The table cannot be announced on the local network (error %1).")
+        Log::Error(QString("NetworkDiscovery StartBroadcast failed err: %1. The table cannot be "
+                           "announced on the local network.")
                        .arg(int(error)));
         Disconnect();
         return false;
@@ -76,7 +78,7 @@ bool LocalNetworkDiscovery::StartAsServer() {
 }
 
 bool LocalNetworkDiscovery::StartAsClient() {
-    if (!OpenHost()) return false;
+    if (!OpenHost("NetworkDiscovery StartAsClient")) return false;
     host_->SetBroadcastCredentials(kLanCredentials);
     isServer_ = false;
     Log::Info("StartAsClient Discovery listening");

@@ -91,7 +91,8 @@ void ScratchCardEffect::InitRelealRewardArea() {
     area &= QRectF(0, 0, 1, 1);
     if (area.isEmpty()) {
         return orvane::Log::Error(
-            "The prize lies outside the scratch card, so it cannot be uncovered.");
+            "Reward is out of bounds. The prize lies outside the scratch card, so it cannot be "
+            "uncovered.");
     }
 
     rewardOffset = {area.x(), area.y()};

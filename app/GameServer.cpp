@@ -22,7 +22,8 @@ GameServer::GameServer(const GameOptions& options) : url_(options.server) {
     if (embedded_) {
         url_ = QString::fromStdString(embedded_->Url());
     } else {
-        Log::Error("The game's own server cannot start: " + QString::fromStdString(error));
+        Log::Error("The game's own server cannot start, so the game plays offline: " +
+                   QString::fromStdString(error) + ".");
     }
 }
 

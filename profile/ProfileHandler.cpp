@@ -27,7 +27,7 @@ void LoadStoredEntry(const QString& key, const std::function<bool(const Json&)>&
     if (text.isEmpty()) return;
     const Json data = json::Parse(text).value_or(Json());
     if (!load(data.is_object() ? data : Json()) || !data.is_object()) {
-        Log::Error("Error in loading locally. " + key + " has been reset.");
+        Log::Error("A part of the saved progress (" + key + ") cannot be read, so it starts anew.");
     }
 }
 
@@ -130,8 +130,11 @@ void ProfileHandler::OnSaveFailed() {
     isSaveDue_ = true;
     saveRetryTime_ = Time::Real() + kSaveRetrySeconds;
     if (std::exchange(hasToldOfFailedSave_, true)) return;
-    Log::Error("Progress cannot be saved; the last save is kept, and saving is tried again.");
     const QString& folderError = DataFolder::Error();
+    // A folder that cannot be used was told of at the start, with what to do about it.
+    if (folderError.isEmpty()) {
+        Log::Error("Progress cannot be saved; the last save is kept, and saving is tried again.");
+    }
     StartRoutine(TellInMenu(
         "PROGRESS NOT SAVED!",
         folderError.isEmpty()

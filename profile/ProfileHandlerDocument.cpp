@@ -17,7 +17,8 @@ Json SectionIn(const Json& document, const std::string& key) {
 }
 
 void ReportUnreadableSection(const std::string& key) {
-    Log::Error("Cannot read the section " + QString::fromStdString(key) + " of the cloud copy.");
+    Log::Error("A part of the progress on the server (" + QString::fromStdString(key) +
+               ") cannot be read, so it is left out.");
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ Status PrepareDataDir(const std::filesystem::path& dataDir) {
 
 Result<std::unique_ptr<Store>> OpenStore(const Options& options) {
     if (!options.database.empty()) {
-        if (!External::installed.openStore) return Unavailable("this program has no PostgreSQL");
+        if (!External::installed.openStore)
+            return Unavailable("this server was built without PostgreSQL");
         return External::installed.openStore(options.database);
     }
     return OpenSqliteStore(options.dataDir / "orvane.sqlite");
@@ -38,7 +39,8 @@ Result<std::unique_ptr<Store>> OpenStore(const Options& options) {
 
 Result<std::unique_ptr<Broker>> OpenBroker(const Options& options, EventLoop& loop) {
     if (!options.broker.empty()) {
-        if (!External::installed.openBroker) return Unavailable("this program has no Redis");
+        if (!External::installed.openBroker)
+            return Unavailable("this server was built without Redis");
         return External::installed.openBroker(loop, options.broker);
     }
     return std::unique_ptr<Broker>(std::make_unique<LocalBroker>());
@@ -56,7 +58,7 @@ struct Server::Running {
     }
 
     Status Open(Options options) {
-        if (!InitCrypto()) return Unavailable("cannot initialise libsodium");
+        if (!InitCrypto()) return Unavailable("its cryptography library (libsodium) cannot start");
         auto bound = Listener::Bind(loop, options);
         if (!bound) return bound.error();
         listener = std::move(*bound);

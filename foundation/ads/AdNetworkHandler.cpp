@@ -93,7 +93,7 @@ void AdNetworkHandler::LogEventsOf(Ad& ad, const QString& kind) {
     ad.OnOpening.Subscribe(this, [kind] { Log::Info(kind + " opened"); });
     ad.OnClosed.Subscribe(this, [kind] { Log::Info(kind + " closed"); });
     ad.OnFailedToLoad.Subscribe(this, [kind](const QString& message) {
-        Log::Warning(kind + " failed to load: " + message);
+        Log::Warning("No " + kind.toLower() + " can be loaded: " + message + ".");
     });
 }
 

@@ -22,7 +22,9 @@ Routine DynamicLinkHandler::GenerateLink(QString userId, LinkCallback callback) 
     const auto shortening = Cloud::Instance->links.Shorten(LongLink(userId));
     AWAIT(shortening);
     if (!shortening.Result().Ok()) {
-        Log::Error("GetShortLinkAsync was canceled.");
+        Log::Error(
+            "GetShortLinkAsync was canceled. No short invitation link could be made, so the "
+            "long one is given.");
         Invoke(callback, LongLink(userId));
         co_return;
     }

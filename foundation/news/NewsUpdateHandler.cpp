@@ -25,7 +25,7 @@ Routine NewsUpdateHandler::FetchFromServer(QString url) {
     if (download.Result().Ok()) {
         Read(download.Result().Text());
     } else {
-        Log::Warning("Error fetching xml: " + download.Result().error);
+        Log::Warning("The news cannot be fetched: " + download.Result().error + ".");
     }
 }
 

@@ -31,7 +31,8 @@ std::optional<QString> TrustedFileText(const char* name) {
         prefs_format::Decode(DataFolder::Read(name).value_or("")).value_or(QString());
     const QString computed = prefs_format::Hash(text), stored = Settings::GetString("Hash");
     if (computed == stored) return text;
-    Log::Error("Local file is corrupted. " + computed + " : " + stored);
+    Log::Error("Local file is corrupted. The save " + DataFolder::File(name) +
+               " is damaged, so it is not used.");
     return std::nullopt;
 }
 
@@ -47,7 +48,7 @@ PrefTable AppPrefs::LoadFile() {
     }
     if (const auto good =
             prefs_format::DecodeWithHash(DataFolder::Read(kGoodFileName).value_or(""))) {
-        Log::Warning("The last good save is used.");
+        Log::Warning("The last good save, from before it, is used instead.");
         return prefs_format::FromPlainText(*good);
     }
     QStringList keptAs;

@@ -29,7 +29,8 @@ PrefValue ReadValue(const QString& text, const QString& code) {
         case SystemDataTypes::Double:
             return text.toDouble();
     }
-    Log::Error("Unsupported type: " + code);
+    Log::Error("Unsupported type: " + code +
+               ". A saved value is of a kind that the game does not know, so it is left empty.");
     return std::monostate();
 }
 
@@ -99,7 +100,10 @@ QString ValueText(const PrefValue& value) {
 QString ToPlainText(const PrefTable& entries) {
     QStringList pieces;
     for (const auto [key, value] : entries.asKeyValueRange()) {
-        if (std::holds_alternative<std::monostate>(value)) Log::Error("Unknown Type: " + key);
+        if (std::holds_alternative<std::monostate>(value)) {
+            Log::Error("Unknown Type: " + key +
+                       ". The value is of a kind that cannot be saved, so it is saved empty.");
+        }
         pieces.append(Escape(key) + " :: " + Escape(ValueText(value)) +
                       " :: " + QString::number(value.index()));
     }
@@ -111,7 +115,11 @@ PrefTable FromPlainText(const QString& text) {
     for (const QString& piece : text.split(" ;; ")) {
         const QStringList fields = piece.split(" :: ");
         if (fields.size() < 3) break;
-        if (fields.size() > 3) Log::Warning(QString("An entry has %1 parts.").arg(fields.size()));
+        if (fields.size() > 3) {
+            Log::Warning(QString("An entry of the save has %1 parts rather than 3; the first three "
+                                 "are read.")
+                             .arg(fields.size()));
+        }
         entries.insert(Unescape(fields[0]), ReadValue(Unescape(fields[1]), fields[2]));
     }
     return entries;

@@ -66,7 +66,9 @@ void Player::PlayCard(const QString& cardname) {
         controller->PickFromLive();
     } else {
         Select(hand->FindSlot(cardname.toStdString()));
-        if (!currentCard) return Log::Warning("Card not found.");
+        if (!currentCard) {
+            return Log::Warning("A move names a card that the seat does not hold; it is ignored.");
+        }
         controller->StopTurnRoutines();
         OnCardSelect(currentCard);
     }

@@ -32,8 +32,10 @@ void LocalNetworkDiscovery::SetBroadcastData(const QString& text) {
 
 bool LocalNetworkDiscovery::Initialize() {
     if (broadcastData.size() >= MaxBroadcastMsgSize) {
-        Log::Error("NetworkDiscovery Initialize - data too large. max is " +
-                   QString::number(MaxBroadcastMsgSize));
+        Log::Error(QString("NetworkDiscovery Initialize - data too large. max is %1. The table is "
+                           "too large to announce on the local network: it has %2 characters.")
+                       .arg(MaxBroadcastMsgSize - 1)
+                       .arg(broadcastData.size()));
         return false;
     }
     m_MsgOutBuffer = StringToBytes(broadcastData);
@@ -46,11 +48,16 @@ bool LocalNetworkDiscovery::Initialize() {
 
 bool LocalNetworkDiscovery::OpenHost(const QString& caller) {
     if (HostId() != -1) {
-        Log::Warning(caller + " already started");
+        Log::Warning(caller +
+                     " already started. The local network is already in use by this game.");
         return false;
     }
     host_ = lan::UdpHost::Open(port, m_DefaultTopology);
-    if (!host_) Log::Error(caller + " - addHost failed");
+    if (!host_) {
+        Log::Error(caller + QString(" - addHost failed. The local network cannot be used: UDP port "
+                                    "%1 cannot be opened, as another program may hold it.")
+                                .arg(port));
+    }
     return IsRunning();
 }
 
@@ -59,7 +66,9 @@ bool LocalNetworkDiscovery::StartAsServer() {
     const lan::Error error =
         host_->StartBroadcast(port, kLanCredentials, m_MsgOutBuffer, broadcastInterval);
     if (error != lan::Error::Ok) {
-        Log::Error("NetworkDiscovery StartBroadcast failed err: " + QString::number(int(error)));
+        Log::Error(QString("NetworkDiscovery StartBroadcast failed err: %1. The table cannot be "
+                           "announced on the local network.")
+                       .arg(int(error)));
         Disconnect();
         return false;
     }

@@ -61,7 +61,7 @@ protected:
 private:
     static constexpr int broadcastInterval = 1000, maxDefaultConnection = 10, ChannelId = 0;
 
-    /// `caller` is for the log.
+    /// Opens the host on `port`, or tells why it cannot; `caller` begins what the log says.
     bool OpenHost(const QString& caller);
     void Handle(const lan::NetworkEvent& event);
 

@@ -35,7 +35,7 @@ QString IconFile() {
 void Desktop::OpenUrl(const QString& address) {
     const QUrl url(address);
     if (!IsWebAddress(url) && url.scheme() != "mailto") {
-        return Log::Warning("Not opened, as it is no web address: " + address);
+        return Log::Warning("Not opened, as it is not a web address: " + address);
     }
     OnUrlOpened(address);
     if (HasDesktop()) QDesktopServices::openUrl(url);

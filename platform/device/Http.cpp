@@ -17,6 +17,31 @@ QNetworkAccessManager& HttpManager() {
     return *manager;
 }
 
+QString StatusReason(int status) {
+    return QString("the server answered with status %1").arg(status);
+}
+
+/// In words of its own: Qt's text quotes the address, whose query may hold a token.
+QString FailureReason(QNetworkReply::NetworkError error) {
+    switch (error) {
+        case QNetworkReply::ConnectionRefusedError:
+            return "the server refused the connection";
+        case QNetworkReply::RemoteHostClosedError:
+            return "the server closed the connection";
+        case QNetworkReply::HostNotFoundError:
+            return "no server has that name";
+        case QNetworkReply::TimeoutError:
+            return "the server did not answer";
+        case QNetworkReply::SslHandshakeFailedError:
+            return "no secure connection could be made";
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::NetworkSessionFailedError:
+            return "the network is down";
+        default:
+            return QString("the connection failed (error %1)").arg(int{error});
+    }
+}
+
 /// Follows one reply to its end, within the limits. It lives as long as the reply.
 class HttpExchange : public QObject {
 public:
@@ -25,7 +50,9 @@ public:
         connect(reply, &QNetworkReply::readyRead, this, &HttpExchange::Read);
         connect(reply, &QNetworkReply::finished, this, &HttpExchange::Complete);
         inFlight_.Begin();
-        timeout_.Set(limits.seconds, [this] { End({.error = "Request timeout"}); });
+        timeout_.Set(limits.seconds, [this] {
+            End({.error = QString("the server did not answer within %1 s").arg(limits_.seconds)});
+        });
     }
 
     Task<HttpResponse> GetTask() const { return promise_.GetTask(); }
@@ -33,7 +60,7 @@ public:
 private:
     void Read() {
         body_ += reply_->readAll();
-        if (body_.size() > limits_.bytes) End({.error = "The answer is too large"});
+        if (body_.size() > limits_.bytes) End({.error = "the server's answer was too large"});
     }
 
     void Complete() {
@@ -41,11 +68,11 @@ private:
         if (status != 0) inFlight_.Heard();
         const bool refused = status >= 400;
         if (!refused && (reply_->error() != QNetworkReply::NoError || status / 100 != 2)) {
-            // Qt's own text quotes the address, whose query may hold a token.
-            return End({.error = QString("Network error %1").arg(int{reply_->error()})});
+            return End(
+                {.error = status != 0 ? StatusReason(status) : FailureReason(reply_->error())});
         }
         HttpResponse response{.status = status, .body = std::move(body_)};
-        if (refused) response.error = QString("HTTP status %1").arg(status);
+        if (refused) response.error = StatusReason(status);
         for (const auto& [name, value] : reply_->rawHeaderPairs()) {
             response.headers[QString::fromLatin1(name).toLower()] = QString::fromLatin1(value);
         }
@@ -73,7 +100,7 @@ private:
 
 Task<HttpResponse> RefuseAddress() {
     Promise<HttpResponse> promise;
-    Loop::Post([promise] { promise.Resolve({.error = "Not a web address"}); });
+    Loop::Post([promise] { promise.Resolve({.error = "that is not a web address"}); });
     return promise.GetTask();
 }
 

@@ -8,7 +8,8 @@
 namespace orvane {
 
 struct HttpResponse {
-    /// What went wrong, for the log; empty for a complete answer with a status of success.
+    /// What went wrong, in words that follow a colon in the log; empty for a complete answer with
+    /// a status of success.
     QString error;
     /// 0 when no complete answer came.
     int status = 0;

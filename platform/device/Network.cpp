@@ -15,7 +15,9 @@ void TrustCertificatesOfEnvironment() {
     const QString file = qEnvironmentVariable("SSL_CERT_FILE");
     if (std::exchange(done, true) || file.isEmpty()) return;
     const QList<QSslCertificate> certificates = QSslCertificate::fromPath(file);
-    if (certificates.isEmpty()) return Log::Warning("SSL_CERT_FILE holds no certificate: " + file);
+    if (certificates.isEmpty()) {
+        return Log::Warning("The file that SSL_CERT_FILE names holds no certificate: " + file);
+    }
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     // Adding to the list would stop Qt from looking up the system's certificates as it needs them.
     configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() + certificates);

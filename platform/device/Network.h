@@ -10,6 +10,8 @@ public:
     static void SetServer(const QUrl& url);
     /// The address of `path` ("/v1/config") on the server.
     static QString ServerAddress(const QString& path = {}) { return server_ + path; }
+    /// False for a game that runs without one, as when another game holds its data folder.
+    static bool HasServer() { return !server_.isEmpty(); }
 
     /// The device has a network while the server can be reached, and until a first attempt fails.
     static bool IsReachable() { return reachable_; }

@@ -9,7 +9,10 @@ std::optional<XmlNode> XmlNode::Parse(const QString& text) {
     root.document_ = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result result = root.document_->load_string(text.toUtf8().constData());
     if (!result) {
-        Log::Error(QString("Malformed XML at %1: %2").arg(result.offset).arg(result.description()));
+        Log::Error(QString("A list that came from the server is damaged, so it is left out (%1, at "
+                           "character %2).")
+                       .arg(result.description())
+                       .arg(result.offset));
         return std::nullopt;
     }
     root.node_ = *root.document_;

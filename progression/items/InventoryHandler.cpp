@@ -116,7 +116,7 @@ std::optional<InventoryHandler::Counts> InventoryHandler::ParseFromDictionary(
         if (isNumber && count >= 0) {
             CountOf(counts, text.front()) = count;
         } else {
-            Log::Warning("Skipped a malformed inventory entry: " + json::Dump(element));
+            Log::Warning("An item of the inventory cannot be read, so it is left out.");
         }
     }
     return counts;

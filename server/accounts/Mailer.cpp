@@ -18,7 +18,8 @@ void Mailer::Send(const std::string& to, const std::string& subject,
 }
 
 void Mailer::Relay(const std::string& to, const std::string& message) const {
-    if (!External::installed.relayMail) return LogError("this program cannot relay mail");
+    if (!External::installed.relayMail)
+        return LogError("mail cannot be sent: this server was built without a mail relay");
     External::installed.relayMail(options_, to, message);
 }
 
@@ -31,7 +32,8 @@ void Mailer::WriteToOutbox(const std::string& message) const {
     fs::permissions(outbox, fs::perms::owner_all, error);
     std::ofstream file(outbox /
                        (std::to_string(Clock::MachineTime()) + '-' + RandomText(6) + ".eml"));
-    if (!(file << message << std::flush)) LogError("cannot write into " + outbox.string());
+    if (!(file << message << std::flush))
+        LogError("a mail cannot be written into " + outbox.string());
 }
 
 }  // namespace orvane::server

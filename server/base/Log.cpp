@@ -10,6 +10,8 @@ spdlog::logger& Logger() {
     // Never destroyed: an embedded server may outlive other static objects.
     static auto* logger =
         new spdlog::logger("server", std::make_shared<spdlog::sinks::stderr_sink_mt>());
+    // The time and the words, without the logger's name and level in brackets.
+    logger->set_pattern("%Y-%m-%d %H:%M:%S %v");
     return *logger;
 }
 

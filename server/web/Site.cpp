@@ -90,7 +90,7 @@ Answer Site::Configuration() const {
     // Failing leaves each game with the values that it last fetched, which the defaults would undo.
     const auto overrides = ParseObject(WithServerUrl(*text));
     if (!overrides) {
-        LogError(path.string() + " is not a JSON object");
+        LogError(path.string() + " holds no JSON object, so the games are sent no configuration");
         return Unavailable("the configuration is malformed");
     }
     values.merge_patch(*overrides);

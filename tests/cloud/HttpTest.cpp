@@ -63,7 +63,7 @@ TEST_F(HttpClient, CallsToAServerThatHangsEndInFailure) {
     const auto download = http::Get(silent.Address());
     const auto request = ServerSocket::Open()->Request("ping");
     EXPECT_EQ(Await(request).error, "unavailable");
-    EXPECT_EQ(Await(download).error, "Request timeout");
+    EXPECT_EQ(Await(download).error, "the server did not answer within 15 s");
 
     // It has had its chance, so no frame waits for it again.
     http::Get(silent.Address());

@@ -112,6 +112,57 @@ TEST(Installed, TheDesktopEntryStartsTheGameUnderAnyPrefixWithoutNoiseFromASound
     EXPECT_TRUE(std::filesystem::exists(prefix + "/bin/orvane-server"));
 }
 
+TEST(NoDisplay, TheGameSaysSoInOneLineAndEnds) {
+    const TempDir home;
+    Process game({ProgramPath("orvane"), "--data-dir", home / "data"},
+                 {.environment = {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
+                                  "TMPDIR=" + home.Path().string()},
+                  .captureErrors = true});
+    EXPECT_EQ(game.ReadAll(),
+              "orvane: There is no display to show the game on: start it on a desktop.\n");
+    EXPECT_EQ(game.Wait(), 1);
+}
+
+TEST(SecondGame, OnADataFolderInUseSaysWhatToDoInOneLineAndAsksNoServer) {
+    const TempDir home;
+    const auto start = [&] {
+        // A player's lines are the warnings and errors; the info lines tell how far it has come.
+        return std::make_unique<Process>(
+            std::vector<std::string>{ProgramPath("orvane"), "--data-dir", home / "data"},
+            // As outside a login session, where there is no runtime folder.
+            Process::Options{.environment = {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy",
+                                             "LC_ALL=C.UTF-8", "QT_LOGGING_RULES=orvane.info=true",
+                                             "QT_MESSAGE_PATTERN=%{type} %{message}",
+                                             "XDG_RUNTIME_DIR=", "TMPDIR=" + home.Path().string()},
+                             .captureErrors = true});
+    };
+    // The player's lines until the menu, which comes after the answer of the clock.
+    const auto linesOf = [](Process& game) {
+        std::vector<std::string> lines;
+        std::string log;
+        while (const auto line = game.ReadLine()) {
+            log += *line + '\n';
+            if (*line == "info Scene menu") return lines;
+            if (!line->starts_with("info ")) lines.push_back(*line);
+        }
+        ADD_FAILURE() << "It did not reach the menu:\n" << log;
+        return lines;
+    };
+    const auto first = start();
+    EXPECT_THAT(linesOf(*first), testing::IsEmpty());
+    const auto second = start();
+    EXPECT_THAT(linesOf(*second),
+                testing::ElementsAre("critical Another game is running on the data folder " +
+                                     home / "data" +
+                                     ". Close it, or give this one a folder of its own with "
+                                     "--data-dir."));
+    for (Process* game : {second.get(), first.get()}) {
+        game->Signal(SIGTERM);
+        game->ReadAll();
+        EXPECT_EQ(game->Wait(), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, RealWindow, testing::Values("rhi", "software"),
                          [](const auto& info) { return info.param; });
 

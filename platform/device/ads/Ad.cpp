@@ -7,9 +7,9 @@ namespace orvane {
 
 void Ad::Load(const AdRequest& request) {
     Loop::Post(Guard(this, [this, request] {
-        if (unitId_.isEmpty()) return OnFailedToLoad("No ad unit is set");
+        if (unitId_.isEmpty()) return OnFailedToLoad("no ad unit is set");
         creative_ = AdNetwork::Fill(request);
-        if (!creative_) return OnFailedToLoad("No advertisement matches the request");
+        if (!creative_) return OnFailedToLoad("no advertisement matches the request");
         OnLoaded();
     }));
 }

@@ -89,7 +89,11 @@ void ScratchCardEffect::InitRelealRewardArea() {
                 rewardTransform->height() * kPrizeAreaScale / height());
     area.moveCenter(centre);
     area &= QRectF(0, 0, 1, 1);
-    if (area.isEmpty()) return orvane::Log::Error("Reward is out of bounds.");
+    if (area.isEmpty()) {
+        return orvane::Log::Error(
+            "Reward is out of bounds. The prize lies outside the scratch card, so it cannot be "
+            "uncovered.");
+    }
 
     rewardOffset = {area.x(), area.y()};
     revealRewardArea =

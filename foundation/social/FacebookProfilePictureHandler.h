@@ -7,9 +7,15 @@
 
 namespace orvane {
 
-/// Downloads players' social-network pictures and keeps them for the run.
+/// Downloads players' social-network pictures and keeps the ones used last, within a size: others
+/// can name a new picture in every message.
 class FacebookProfilePictureHandler : public Component {
 public:
+    /// A picture is kept at most this wide and high, as large as a card draws it, and the pictures
+    /// kept add up to at most kKeptBytes.
+    static constexpr int kLongestSide = 256;
+    static constexpr qsizetype kKeptBytes = 8 << 20;
+
     /// Takes the id and the source of its picture; see also pictures::Round.
     using PictureCallback = std::function<void(const QString&, const QUrl&)>;
 
@@ -24,8 +30,17 @@ protected:
 
 private:
     Routine FetchFBPicture(QString id, PictureCallback onComplete);
+    /// Counts the picture as used now.
+    void Touch(const QString& id);
 
-    QHash<QString, QUrl> fbPictures;
+    struct Kept {
+        QUrl source;
+        qsizetype bytes = 0;
+    };
+    QHash<QString, Kept> fbPictures;
+    /// The ids in fbPictures, the one used last at the end.
+    QStringList used_;
+    qsizetype keptBytes_ = 0;
 };
 
 }  // namespace orvane

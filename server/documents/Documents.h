@@ -38,7 +38,7 @@ public:
     Result<Committed> Apply(const std::string& accountId, const Commit& commit);
 
 private:
-    Status Apply(const Commit::Write& write, Transaction& records) const;
+    Status Apply(const Commit::Write& write, const std::string& writer, Transaction& records) const;
 
     Store& store_;
     const Clock& clock_;

@@ -39,7 +39,7 @@ public:
     /// are dropped. However much strangers send, the work of a frame stays small. Answers of the
     /// service, and changes of presence, are not counted.
     static constexpr int kMessagesPerFrame = 48, kStrangerMessagesPerFrame = 4;
-    static constexpr int kStrangerMessagesWaiting = 16;
+    static constexpr int kStrangerMessagesWaiting = 32;
 
     /// What the frames of every client handed on at most, since the start.
     static const ChatLoad& Busiest();

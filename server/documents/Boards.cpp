@@ -25,7 +25,7 @@ bool IsOf(const Json& entry, const std::string& accountId) {
 
 /// As the game writes them: a number, or its decimal text. Anything else counts as none.
 int64_t WinsOf(const Json& entry) {
-    const Json wins = entry.value("W", Json());
+    const Json wins = entry.is_object() ? entry.value("W", Json()) : Json();
     if (wins.is_number_integer()) return wins.get<int64_t>();
     if (!wins.is_string()) return 0;
     const std::string& text = wins.get_ref<const std::string&>();
@@ -38,10 +38,10 @@ int64_t WinsOf(const Json& entry) {
 
 bool IsBoard(std::string_view collection) { return std::ranges::count(kCollections, collection); }
 
-Json Written(const std::string& accountId, const Json& old, const Json& written) {
+Json Written(const std::string& accountId, const Json& old, const Json& written, size_t length) {
     Json players = Json::array();
     for (const Json& entry : Players(old)) {
-        if (!IsOf(entry, accountId) && players.size() < kMostEntries) players.push_back(entry);
+        if (!IsOf(entry, accountId) && players.size() < length) players.push_back(entry);
     }
     const Json& offered = Players(written);
     const auto own =
@@ -51,15 +51,15 @@ Json Written(const std::string& accountId, const Json& old, const Json& written)
         const auto below = std::ranges::find_if(
             players, [wins](const Json& other) { return WinsOf(other) < wins; });
         players.insert(below, *own);
-        if (players.size() > kMostEntries) players.erase(players.end() - 1);
+        if (players.size() > length) players.erase(players.end() - 1);
     }
     return {{"players", std::move(players)}};
 }
 
-Json Cut(Json written) {
+Json Cut(Json written, size_t length) {
     Json& players = written["players"];
-    if (players.is_array() && players.size() > kMostEntries) {
-        players.erase(players.begin() + kMostEntries, players.end());
+    if (players.is_array() && players.size() > length) {
+        players.erase(players.begin() + std::ptrdiff_t(length), players.end());
     }
     return written;
 }

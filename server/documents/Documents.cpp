@@ -93,8 +93,9 @@ Status Documents::Apply(const Commit::Write& write, const std::string& writer,
     Json data = write.kind == Commit::Write::Kind::Merge ? oldData : Json::object();
     MergeInto(data, write.data);
     if (boards::IsBoard(write.path.substr(0, write.path.find('/')))) {
-        data =
-            writer.empty() ? boards::Cut(std::move(data)) : boards::Written(writer, oldData, data);
+        const size_t length = boards::LengthFor(boardLength_());
+        data = writer.empty() ? boards::Cut(std::move(data), length)
+                              : boards::Written(writer, oldData, data, length);
     }
     std::string text = Dump(data);
     if (text.size() > kMostDocumentBytes)

@@ -68,6 +68,7 @@ void ChatClient::Queue(const QString& name, const Json& event) {
         if (step.cameFromStranger && StrangersWaiting() == kStrangerMessagesWaiting)
             return DropFromStranger();
         strangersInSteps_ += step.cameFromStranger;
+        busiest.mostStrangersWaiting = std::max(busiest.mostStrangersWaiting, StrangersWaiting());
     }
     steps_.push_back(std::move(step));
 }

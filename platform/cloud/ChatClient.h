@@ -19,7 +19,7 @@ struct ChatChannel {
 
 /// What a client's frames handed on.
 struct ChatLoad {
-    int mostHandedOn = 0, mostFromStrangers = 0;
+    int mostHandedOn = 0, mostFromStrangers = 0, mostStrangersWaiting = 0;
     qint64 droppedFromStrangers = 0;
 };
 

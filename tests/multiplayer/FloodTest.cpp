@@ -7,7 +7,6 @@
 #include <deque>
 
 #include "multiplayer/Envelope.h"
-#include "platform/cloud/ChatClient.h"
 #include "tests/fixtures/Peer.h"
 #include "tests/support/Match.h"
 #include "tests/support/Online.h"
@@ -19,6 +18,8 @@ namespace {
 constexpr int kStrangers = 50;
 /// The growth of a device's memory that a flood may cause, beside the same device without one.
 constexpr double kMostMegabytes = 20;
+/// What a frame may take in at most: of all messages, and of strangers', and what may wait.
+constexpr int kMostInAFrame = 64, kMostFromStrangersInAFrame = 8, kMostStrangersWaiting = 64;
 
 /// Seconds of flood in each phase; ORVANE_FLOOD_SECONDS asks for more.
 double FloodSeconds() {
@@ -64,8 +65,9 @@ protected:
 
     /// Every stranger sends each type of envelope of each kind that the device knows, in turns
     /// between frames of the devices, for that long.
-    void FloodWhile(const std::vector<Driver*>& devices, double seconds) {
+    void FloodWhile(const std::string& phase, const std::vector<Driver*>& devices, double seconds) {
         heardBefore_ = fay_.StatusesOf(annId_).size();
+        ann_.State();
         const auto step = [&] { AdvanceTogether(devices, 1.0 / 60); };
         for (double flooded = 0; flooded < seconds; flooded += 10.0 / 60) {
             for (int i = 0; i < kStrangers; ++i) {
@@ -75,12 +77,17 @@ protected:
                         strangers_[i].Tell(annId_, Envelope(type, kind, data));
                     }
                 }
+                // And a message as long as the service carries.
+                strangers_[i].Tell(annId_, Envelope("R", "Z", {{"M", std::string(60'000, 'z')}}));
                 if (i % 5 == 4) step();
             }
             // A friend is answered all the while.
             fay_.Tell(annId_, Envelope("Q", "D", nullptr));
         }
         AdvanceTogether(devices, 1);
+        // On this machine's clock, which no test may rely on: for the figures of the docs.
+        RecordProperty("slowestFrame " + phase,
+                       std::to_string(ann_.State()["slowestFrame"].get<double>()));
     }
 
     /// What the flood must not cost, whatever it was sent in. `megabytesWithout` is what the
@@ -88,9 +95,12 @@ protected:
     void ExpectBounded(double megabytesWithout) {
         const Json chat = ann_.State()["chat"];
         EXPECT_GT(chat["droppedFromStrangers"], 0) << "a flood";
-        EXPECT_LE(chat["mostFromStrangers"], ChatClient::kStrangerMessagesPerFrame);
-        EXPECT_LE(chat["mostHandedOn"], ChatClient::kMessagesPerFrame);
-        EXPECT_LT(ann_.Running().ResidentMegabytes() - megabytesWithout, kMostMegabytes);
+        EXPECT_LE(chat["mostFromStrangers"], kMostFromStrangersInAFrame);
+        EXPECT_LE(chat["mostHandedOn"], kMostInAFrame);
+        EXPECT_LE(chat["mostStrangersWaiting"], kMostStrangersWaiting);
+        const double megabytes = ann_.Running().ResidentMegabytes() - megabytesWithout;
+        EXPECT_LT(megabytes, kMostMegabytes);
+        RecordProperty("megabytes", std::to_string(megabytes));
         // Online to her friend throughout, who was answered each time.
         const Wire statuses = fay_.StatusesOf(annId_);
         EXPECT_THAT(std::vector(statuses.begin() + heardBefore_, statuses.end()),
@@ -123,7 +133,7 @@ protected:
 TEST_F(Floods, AtTheMenuCostsTheCardsOfTheNewestStrangers) {
     ann_.Advance(1);
     const double before = ann_.Running().ResidentMegabytes();
-    FloodWhile({&ann_}, FloodSeconds());
+    FloodWhile("at the menu", {&ann_}, FloodSeconds());
     ExpectBounded(before);
 
     // Her conversation with her friend goes on as before.
@@ -149,13 +159,14 @@ TEST_F(Floods, InASearchAndAtTheTableLeavesTheMatchAlone) {
     const std::vector<Driver*> both{&ann_, &bob};
     AdvanceTogether(both, 1.5);
 
+    // Within the search's time, so that Bob still finds her.
     SearchQuickMatch(ann_);
-    FloodWhile({&ann_}, FloodSeconds());
+    FloodWhile("in a search", {&ann_}, std::min(FloodSeconds(), 5.0));
     SearchQuickMatch(bob);
     WaitForDeal(both);
     EXPECT_TRUE(AgreeOnTable(both)) << "they met at one table";
 
-    FloodWhile(both, FloodSeconds());
+    FloodWhile("at the table", both, FloodSeconds());
     // Bob is at the same table, without strangers.
     ExpectBounded(bob.Running().ResidentMegabytes());
     const Json pile = TableOf(ann_)["pile"];

@@ -60,6 +60,7 @@ Json DescribeGameState() {
     const ChatLoad& chat = ChatClient::Busiest();
     state["chat"] = {{"mostHandedOn", chat.mostHandedOn},
                      {"mostFromStrangers", chat.mostFromStrangers},
+                     {"mostStrangersWaiting", chat.mostStrangersWaiting},
                      {"droppedFromStrangers", chat.droppedFromStrangers}};
     return state;
 }

@@ -24,6 +24,7 @@ public:
     /// Calls back inside the call for a picture that is known, and never when the download fails.
     /// The callback may outlive its caller: wrap it in Guard.
     void LoadFBPicture(const QString& id, PictureCallback onComplete);
+    bool IsKept(const QString& id) const { return fbPictures.contains(id); }
 
 protected:
     void Awake() override { Instance = this; }

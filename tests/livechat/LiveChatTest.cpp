@@ -1,6 +1,7 @@
 #include <private/qinputmethod_p.h>
 #include <qpa/qplatforminputcontext.h>
 
+#include "foundation/social/FacebookProfilePictureHandler.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/friends/FriendsList.h"
@@ -71,6 +72,22 @@ protected:
     Device bob_{{.server = server_.Url(), .seed = 2}};
     Driver& ann_ = *this;
 };
+
+TEST_F(LiveChatTest, OnlyACardOnShowFetchesItsPicture) {
+    const auto details = [](const QString& name) {
+        const Json profile{{"N", name}, {"A", {{"I", "-1"}, {"T", "-1"}}}, {"F", name}, {"f", "0"}};
+        return Json{{"T", "R"}, {"W", "D"}, {"D", profile}};
+    };
+    const FacebookProfilePictureHandler& pictures = *FacebookProfilePictureHandler::Instance;
+    for (const char* name : {"Hidden", "Shown"}) {
+        MultiplayerHandler::Instance->HandleMessage(QString(name) + "-sender", details(name));
+        Advance(0.5);
+        EXPECT_FALSE(pictures.IsKept(name)) << "in the closed panel";
+    }
+    Press("Show");
+    Advance(0.5);
+    EXPECT_TRUE(pictures.IsKept("Hidden") && pictures.IsKept("Shown"));
+}
 
 TEST_F(LiveChatTest, MessagesArriveAsPlainTextAndAreMarkedUntilRead) {
     const std::string markup = "<img src='x'><color=#FF0000>hi</color> &amp;";

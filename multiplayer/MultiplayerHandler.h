@@ -58,6 +58,8 @@ public:
     static QString PreferredUserId();
 
     bool IsLan() const { return MultiplayerType() == "LAN"; }
+    /// Followed, in the room, or a host whose confirmation is awaited: not a stranger.
+    bool IsKnown(const QString& userId) const;
     /// Only members have a say in a room's match.
     bool IsRoomMember(const QString& userId) const {
         return userId == UserId || IsUserConnected(userId);
@@ -217,8 +219,6 @@ private:
     void HandleRoomResponse(const QString& sender, const QString& kind, const Json& data);
     void HandleBroadcast(const QString& sender, const QString& kind, const Json& data);
     void HandleDetails(const QString& sender, const Json& details);
-    /// Followed, in the room, or a host whose confirmation is awaited.
-    bool IsKnown(const QString& userId) const;
     /// Counts the user as heard from now, and forgets the strangers heard from longest ago.
     void MakeRoomForStranger(const QString& userId);
 

@@ -45,7 +45,9 @@ bool IsHostOffer(const Json& data) {
 void MultiplayerHandler::HandleMessage(const QString& sender, const Json& message) {
     const QString type = TextField(message, K_Type), kind = TextField(message, K_What);
     const Json& data = json::Field(message, K_Data);
-    if (sender.isEmpty() || kind.isEmpty()) return;
+    // A kind is handled only once it is listed, so that whatever is done for every kind, such as
+    // testing floods of it, takes it in.
+    if (sender.isEmpty() || !std::ranges::count(kKinds, kind)) return;
 
     if (type == V_Request) {
         HandleRequest(sender, kind, data);

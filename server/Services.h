@@ -11,6 +11,7 @@
 #include "server/broker/Topics.h"
 #include "server/documents/Documents.h"
 #include "server/store/Store.h"
+#include "server/web/Configuration.h"
 
 namespace orvane::server {
 
@@ -33,7 +34,8 @@ struct Services {
     const Clock clock{options.clockFile, options.calendar};
     Accounts accounts{*store, clock, options.cheapPasswords};
     Sandbox sandbox{*store, clock, options.sandboxIdentity};
-    Documents documents{*store, clock, options.dataDir / "admins.txt"};
+    Documents documents{*store, clock, options.dataDir / "admins.txt",
+                        [dir = options.dataDir] { return ConfiguredBoardLength(dir); }};
     const Mailer mailer{options};
 
     // Last, so that their threads end before what they use. Hashing and mail are slow, and have

@@ -99,7 +99,7 @@ void LiveChatHandler::OnUserDetailsEvent(const Json& data) {
     MakeRoomFor(*userId);
     LiveChatCardUI* card = CardOf(*userId);
     if (!card) {
-        card = ScreenBase::GetClonedSibling<LiveChatCardUI>(friendRef);
+        card = TakeSpareCard();
         card->UserId = *userId;
         OnlineFriends.append(card);
     }
@@ -190,8 +190,21 @@ void LiveChatHandler::Forget(const QString& userId) {
     newAlerts.remove(userId);
     if (LiveChatCardUI* card = CardOf(userId)) {
         OnlineFriends.removeOne(card);
-        Destroy(card);
+        if (spareCard_) return Destroy(card);
+        card->SetActive(false);
+        card->SetLockStatus(false);
+        spareCard_ = card;
     }
+}
+
+LiveChatCardUI* LiveChatHandler::TakeSpareCard() {
+    LiveChatCardUI* card = spareCard_;
+    if (!card) return ScreenBase::GetClonedSibling<LiveChatCardUI>(friendRef);
+    spareCard_ = nullptr;
+    const QList<QQuickItem*> rows = card->parentItem()->childItems();
+    if (rows.last() != card) card->stackAfter(rows.last());
+    card->SetActive(true);
+    return card;
 }
 
 void LiveChatHandler::MarkUnread(ProfileDisplayUI* card) {

@@ -82,7 +82,10 @@ private:
     /// Counts the user as heard from now. A stranger beyond kept::kChatStrangers pushes out the one
     /// heard from longest ago, unless that is the partner of the open window.
     void MakeRoomFor(const QString& userId);
+    /// A stranger's card that was pushed out serves the next one, so that many who come and go
+    /// within a frame cost no more than one card.
     void Forget(const QString& userId);
+    LiveChatCardUI* TakeSpareCard();
     /// A sender without a card is asked for details once while an answer is awaited, and only so
     /// many at a time: each ask spends this device's own allowance at the server.
     bool MayAskDetailsOf(const QString& userId);
@@ -97,6 +100,7 @@ private:
     Newest<> asks_{kept::kAwaitedAsks};
     QPointF panelShowPos;
     RoutineHandle slide_;
+    Ref<LiveChatCardUI> spareCard_;
     /// Where the panel is, or is on its way to.
     bool isPanelShown_ = false;
 };

@@ -5,6 +5,7 @@
 #include "foundation/BuildSettings.h"
 #include "foundation/backend/ServerHandler.h"
 #include "foundation/links/DynamicLinkHandler.h"
+#include "multiplayer/livechat/ui/LiveChatPopup.h"
 #include "platform/device/DeviceId.h"
 #include "platform/engine/Log.h"
 
@@ -162,6 +163,11 @@ void ChatCloudHandler::OnGetMessages(const QString&, const QStringList& senders,
 void ChatCloudHandler::OnPrivateMessage(const QString& sender, const Json& message,
                                         const QString&) {
     if (sender != UserId) HandleMessage(sender, message);
+}
+
+bool ChatCloudHandler::IsStranger(const QString& sender) const {
+    const LiveChatPopup* window = LiveChatPopup::Instance;
+    return !IsKnown(sender) && !(window && window->IsChattingWithUser(sender));
 }
 
 void ChatCloudHandler::OnStatusUpdate(const QString& user, int status) {

@@ -61,6 +61,8 @@ private:
     void OnStatusUpdate(const QString& user, int status) override;
     void OnUserSubscribed(const QString& channelName, const QString& user) override;
     void OnUserUnsubscribed(const QString& channelName, const QString& user) override;
+    /// Whom the player neither knows nor is chatting with.
+    bool IsStranger(const QString& sender) const override;
 
     void ConnectAfterDisconnect() { ConnectToServer(true, {}); }
     /// Outside a room nothing else would connect again, so the transport does, backing off.

@@ -10,6 +10,8 @@ namespace {
 
 constexpr qsizetype kMostFriends = 512;
 
+ChatLoad busiest;
+
 Json ChatNames(const QStringList& names) { return std::vector(names.begin(), names.end()); }
 
 }  // namespace
@@ -27,11 +29,9 @@ void ChatClient::Connect(const ChatLogin& login) {
     login_ = login;
     Enter(ChatState::Connecting);
     socket_ = ServerSocket::Open();
-    socket_->OnEvent.Subscribe(this, [this](const QString& name, const Json& event) {
-        steps_.push_back([this, name, event] { HandleEvent(name, event); });
-    });
+    socket_->OnEvent.Subscribe(this, &ChatClient::Queue);
     socket_->OnEnded.Subscribe(
-        this, [this] { steps_.push_back([this] { Enter(ChatState::Disconnected); }); });
+        this, [this] { steps_.push_back({[this] { Enter(ChatState::Disconnected); }}); });
 
     Json request{{"appId", login.appId},
                  {"appVersion", login.appVersion},
@@ -41,13 +41,13 @@ void ChatClient::Connect(const ChatLogin& login) {
     const Accounts& accounts = Cloud::Instance->accounts;
     if (accounts.CurrentUser()) request["token"] = accounts.SessionToken();
     socket_->Request("chat.connect", request).Then(this, [this](const CloudStatus& status) {
-        steps_.push_back([this, status] {
+        steps_.push_back({[this, status] {
             if (state_ != ChatState::Connecting) return;
             if (status.Ok()) return Enter(ChatState::Connected);
             Disconnect();
             listener_.DebugReturn(ChatDebugLevel::Error,
                                   "The connection was refused: " + status.error);
-        });
+        }});
     });
 }
 
@@ -57,25 +57,76 @@ void ChatClient::Disconnect() {
     socket_->Close();
 }
 
+void ChatClient::Queue(const QString& name, const Json& event) {
+    JsonReader in(event);
+    if (name == "chat.joined") arriving_.append(in.Text("user"));
+    Step step{[this, name, event] { HandleEvent(name, event); }};
+    if (name == "chat.message" || name == "chat.private") {
+        step.sender = in.Text("sender");
+        step.cameFromStranger = step.sender != UserId() && !arriving_.contains(step.sender) &&
+                                listener_.IsStranger(step.sender);
+        if (step.cameFromStranger && StrangersWaiting() == kStrangerMessagesWaiting)
+            return DropFromStranger();
+        strangersInSteps_ += step.cameFromStranger;
+        busiest.mostStrangersWaiting = std::max(busiest.mostStrangersWaiting, StrangersWaiting());
+    }
+    steps_.push_back(std::move(step));
+}
+
+const ChatLoad& ChatClient::Busiest() { return busiest; }
+
+void ChatClient::DropFromStranger() { ++busiest.droppedFromStrangers; }
+
+/// Whether a stranger is one is asked again at the step itself, once what came before it has been
+/// handled: one who has just entered the room is no longer a stranger.
 void ChatClient::Service() {
     const QPointer<ChatClient> alive(this);
-    while (alive && !steps_.empty()) {
-        const Action step = std::move(steps_.front());
-        steps_.pop_front();
+    const auto runFirst = [](std::deque<Step>& steps) {
+        const Action step = std::move(steps.front().run);
+        steps.pop_front();
         step();
+    };
+    int handedOn = 0, fromStrangers = 0;
+    for (; alive && !held_.empty() && fromStrangers < kStrangerMessagesPerFrame; ++fromStrangers) {
+        ++handedOn;
+        runFirst(held_);
     }
+    while (alive && !steps_.empty()) {
+        Step& next = steps_.front();
+        if (!next.sender.isEmpty()) {
+            if (handedOn == kMessagesPerFrame) break;
+            strangersInSteps_ -= next.cameFromStranger;
+            const bool isStranger = next.sender != UserId() && listener_.IsStranger(next.sender);
+            if (isStranger && fromStrangers == kStrangerMessagesPerFrame) {
+                if (StrangersWaiting() < kStrangerMessagesWaiting) {
+                    held_.push_back(std::move(next));
+                } else {
+                    DropFromStranger();
+                }
+                steps_.pop_front();
+                continue;
+            }
+            fromStrangers += isStranger;
+            ++handedOn;
+        }
+        runFirst(steps_);
+    }
+    busiest.mostHandedOn = std::max(busiest.mostHandedOn, handedOn);
+    busiest.mostFromStrangers = std::max(busiest.mostFromStrangers, fromStrangers);
 }
 
 /// The callbacks go ahead of what is queued, which was received after this change.
 void ChatClient::Enter(ChatState state) {
     state_ = state;
-    if (state == ChatState::Connected) steps_.push_front([this] { listener_.OnConnected(); });
+    if (state == ChatState::Connected) steps_.push_front({[this] { listener_.OnConnected(); }});
     if (state == ChatState::Disconnected) {
         channels_.clear();
         awaitedChannels_.clear();
-        steps_.push_front([this] { listener_.OnDisconnected(); });
+        arriving_.clear();
+        held_.clear();
+        steps_.push_front({[this] { listener_.OnDisconnected(); }});
     }
-    steps_.push_front([this, state] { listener_.OnChatStateChange(state); });
+    steps_.push_front({[this, state] { listener_.OnChatStateChange(state); }});
 }
 
 bool ChatClient::Subscribe(const QString& channel, int maxSubscribers) {
@@ -142,7 +193,7 @@ bool ChatClient::Send(const char* operation, Json request, Answered answered) {
     };
     socket_->Request(operation, std::move(request))
         .Then(this, [this, handle](const CloudAnswer& answer) {
-            steps_.push_back([handle, answer] { handle(answer); });
+            steps_.push_back({[handle, answer] { handle(answer); }});
         });
     return true;
 }
@@ -169,6 +220,7 @@ void ChatClient::HandleEvent(const QString& name, const Json& event) {
 }
 
 void ChatClient::HandlePresence(const QString& channelName, const QString& user, bool joined) {
+    if (joined) arriving_.removeOne(user);
     const auto channel = channels_.value(channelName);
     if (!channel) return;
     channel->subscribers.removeAll(user);

@@ -17,6 +17,12 @@ struct ChatChannel {
     QStringList subscribers;
 };
 
+/// What a client's frames handed on.
+struct ChatLoad {
+    int mostHandedOn = 0, mostFromStrangers = 0, mostStrangersWaiting = 0;
+    qint64 droppedFromStrangers = 0;
+};
+
 /// Only clients with the same application, version and region meet.
 struct ChatLogin {
     QString appId, appVersion, region, userId;
@@ -27,6 +33,17 @@ struct ChatLogin {
 /// nothing, unless the client CanChat.
 class ChatClient : public QObject {
 public:
+    /// What one Service hands on of others' messages. Those beyond the budget wait for the next
+    /// frame, in their order. Strangers have a share of it, and theirs beyond that wait apart, so
+    /// that nobody else waits behind them, and only as many as kStrangerMessagesWaiting: others
+    /// are dropped. However much strangers send, the work of a frame stays small. Answers of the
+    /// service, and changes of presence, are not counted.
+    static constexpr int kMessagesPerFrame = 48, kStrangerMessagesPerFrame = 4;
+    static constexpr int kStrangerMessagesWaiting = 32;
+
+    /// What the frames of every client handed on at most, since the start.
+    static const ChatLoad& Busiest();
+
     explicit ChatClient(ChatListener& listener) : listener_(listener) {}
     /// Disconnects without a further callback.
     ~ChatClient() override;
@@ -82,8 +99,26 @@ private:
     std::shared_ptr<ServerSocket> socket_;
     QMap<QString, std::shared_ptr<ChatChannel>> channels_;
     QStringList awaitedChannels_;
-    /// Each step makes at most one callback, as its last act.
-    std::deque<Action> steps_;
+    /// Each step makes at most one callback, as its last act. A step that hands on a message
+    /// names its sender.
+    struct Step {
+        Action run;
+        QString sender;
+        bool cameFromStranger = false;
+    };
+    void Queue(const QString& name, const Json& event);
+    void DropFromStranger();
+
+    int StrangersWaiting() const { return strangersInSteps_ + int(held_.size()); }
+
+    std::deque<Step> steps_;
+    /// Of those that came from a stranger.
+    int strangersInSteps_ = 0;
+    /// Strangers' messages over an earlier frame's share, which come first in the next.
+    std::deque<Step> held_;
+    /// Those whose arrival in a channel waits among the steps: their messages that follow it are
+    /// not a stranger's.
+    QStringList arriving_;
 };
 
 }  // namespace orvane

@@ -36,6 +36,9 @@ public:
     // Somebody else came or went; the channel's subscribers already show it.
     virtual void OnUserSubscribed(const QString& channel, const QString& user) = 0;
     virtual void OnUserUnsubscribed(const QString& channel, const QString& user) = 0;
+    /// Whether a message from this sender, asked at the moment it is to be handed on, comes from
+    /// a stranger, whom the client holds to a share of its budget.
+    virtual bool IsStranger(const QString& /*sender*/) const { return false; }
 };
 
 }  // namespace orvane

@@ -6,9 +6,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/device/Alarm.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Network.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 
 namespace orvane {
 namespace {
@@ -30,6 +32,31 @@ QString IconFile() {
     return path;
 }
 
+constexpr double kSecondsOfNotices = 60;
+
+/// The notices of the last minute, and those held back since, of which the newest is shown.
+struct Notices {
+    QList<double> shownAt;
+    int held = 0;
+    QString title, text;
+    Alarm release;
+} notices;
+
+void Show(const QString& title, const QString& text) {
+    notices.shownAt.append(Time::Real());
+    Desktop::OnNotified(title, text);
+    if (!HasDesktop()) return;
+    const QString notifier = QStandardPaths::findExecutable("notify-send");
+    if (notifier.isEmpty()) return;
+    QProcess::startDetached(notifier, Desktop::NotifierArguments(title, text));
+}
+
+void ShowHeld() {
+    const int others = std::exchange(notices.held, 0) - 1;
+    Show(notices.title,
+         others > 0 ? QString("%1\nAnd %2 more.").arg(notices.text).arg(others) : notices.text);
+}
+
 }  // namespace
 
 void Desktop::OpenUrl(const QString& address) {
@@ -49,11 +76,13 @@ QStringList Desktop::NotifierArguments(const QString& title, const QString& text
 }
 
 void Desktop::Notify(const QString& title, const QString& text) {
-    OnNotified(title, text);
-    if (!HasDesktop()) return;
-    const QString notifier = QStandardPaths::findExecutable("notify-send");
-    if (notifier.isEmpty()) return;
-    QProcess::startDetached(notifier, NotifierArguments(title, text));
+    const double now = Time::Real();
+    notices.shownAt.removeIf([now](double at) { return now - at >= kSecondsOfNotices; });
+    if (notices.held == 0 && notices.shownAt.size() < kNoticesPerMinute) return Show(title, text);
+    notices.title = title;
+    notices.text = text;
+    if (notices.held++ > 0) return;
+    notices.release.Set(notices.shownAt.front() + kSecondsOfNotices - now, ShowHeld);
 }
 
 }  // namespace orvane

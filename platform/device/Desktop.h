@@ -13,6 +13,10 @@ public:
     static void OpenUrl(const QString& address);
     static inline Event<const QString&> OnUrlOpened;
 
+    /// Notices shown within a minute. Others can send pushes as often as they like: those beyond
+    /// are folded into one notice, shown once the minute allows.
+    static constexpr int kNoticesPerMinute = 3;
+
     /// Through notify-send, with the application's icon beside it.
     static void Notify(const QString& title, const QString& text);
     static QStringList NotifierArguments(const QString& title, const QString& text);

@@ -34,10 +34,13 @@ public:
     PublishedPictures() : QQuickImageProvider(Image) {}
 
     QString Add(const QString& key, const QImage& image) {
-        const QString name = QString::fromLatin1(key.toUtf8().toHex());
         const std::scoped_lock lock(mutex_);
-        images_[name] = image;
-        return QString("%1/%2").arg(name).arg(++serial_);
+        images_[NameOf(key)] = image;
+        return QString("%1/%2").arg(NameOf(key)).arg(++serial_);
+    }
+    void Remove(const QString& key) {
+        const std::scoped_lock lock(mutex_);
+        images_.remove(NameOf(key));
     }
 
     QImage requestImage(const QString& id, QSize* size, const QSize&) override {
@@ -49,6 +52,8 @@ public:
     }
 
 private:
+    static QString NameOf(const QString& key) { return QString::fromLatin1(key.toUtf8().toHex()); }
+
     // An asynchronous Image asks from Qt's loading thread.
     std::mutex mutex_;
     QHash<QString, QImage> images_;
@@ -67,13 +72,22 @@ QImage Decode(const QByteArray& bytes) {
     return size.width() > kLongestSide || size.height() > kLongestSide ? QImage() : reader.read();
 }
 
-QUrl Publish(const QString& key, const QImage& image) {
+namespace {
+
+PublishedPictures& Provider() {
     QQmlEngine& qml = Stage::Qml();
     if (!qml.imageProvider(kProviderName))
         qml.addImageProvider(kProviderName, new PublishedPictures);
-    auto* provider = static_cast<PublishedPictures*>(qml.imageProvider(kProviderName));
-    return QString("image://%1/%2").arg(kProviderName, provider->Add(key, image));
+    return *static_cast<PublishedPictures*>(qml.imageProvider(kProviderName));
 }
+
+}  // namespace
+
+QUrl Publish(const QString& key, const QImage& image) {
+    return QString("image://%1/%2").arg(kProviderName, Provider().Add(key, image));
+}
+
+void Unpublish(const QString& key) { Provider().Remove(key); }
 
 QUrl Round(const QUrl& published) { return published.toString() + kRoundSuffix; }
 

@@ -13,6 +13,9 @@ QImage Decode(const QByteArray& bytes);
 /// earlier image of the same key.
 QUrl Publish(const QString& key, const QImage& image);
 
+/// Forgets the image of that key; its sources then show nothing.
+void Unpublish(const QString& key);
+
 /// The source of a published picture cut to a disc, which the software renderer cannot do itself.
 QUrl Round(const QUrl& published);
 

@@ -94,8 +94,22 @@ QString JsonReader::Text(std::string_view key) {
     return Require(json::AsText(json::Field(map_, key)));
 }
 
+namespace {
+
+/// Controls of the terminal and of the text's direction, which would beep, hide the rest or turn
+/// it round wherever it is shown: in a sentence of the game, in a list, in the desktop's notices.
+bool IsUnshown(QChar c) {
+    const char16_t unit = c.unicode();
+    return c.category() == QChar::Other_Control || unit == u'\u061C' || unit == u'\u200E' ||
+           unit == u'\u200F' || (unit >= u'\u202A' && unit <= u'\u202E') ||
+           (unit >= u'\u2066' && unit <= u'\u2069');
+}
+
+}  // namespace
+
 QString JsonReader::Text(std::string_view key, qsizetype longest) {
     QString text = Text(key);
+    text.removeIf(IsUnshown);
     if (text.size() <= longest) return text;
     text.truncate(longest);
     if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);

@@ -63,8 +63,9 @@ public:
 
     QString Text(std::string_view key);
     /// At most `longest` UTF-16 units of the text, as a text field of that maximum length keeps,
-    /// never half of a pair. Whatever other people send is read so, to the limit of the field in
-    /// which the game lets them type it.
+    /// never half of a pair, and without control characters or changes of direction. Whatever
+    /// other people send is read so, to the limit of the field in which the game lets them type
+    /// it.
     QString Text(std::string_view key, qsizetype longest);
     int Int(std::string_view key, int min = std::numeric_limits<int>::min(),
             int max = std::numeric_limits<int>::max());

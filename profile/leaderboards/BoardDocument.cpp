@@ -14,6 +14,7 @@ struct StoredEntry {
 std::vector<StoredEntry> ReadableEntries(const Json& document) {
     std::vector<StoredEntry> entries;
     for (const Json& stored : JsonReader(document).List("players")) {
+        if (std::ssize(entries) == kKeptRows) break;
         if (const auto player = LeaderboardPlayer::FromDictionary(stored)) {
             entries.push_back({*player, stored});
         }

@@ -6,7 +6,11 @@
 /// The cloud document of one board in one period: {"players": [entry, ...]}, best first.
 namespace orvane::board_document {
 
-/// Entries that cannot be read are skipped.
+/// The rows that a board keeps and draws, whatever a document holds: anybody signed in may write
+/// one.
+inline constexpr qsizetype kKeptRows = 100;
+
+/// The first kKeptRows entries that can be read; the others are skipped.
 Ranking ParsePlayers(const Json& document);
 
 /// Where an entry ended up. At most one of the two is set.

@@ -4,18 +4,9 @@
 #include <fstream>
 
 #include "server/base/Fields.h"
+#include "server/documents/Boards.h"
 
 namespace orvane::server {
-namespace {
-
-constexpr std::string_view kBoards[] = {
-    "leaderboard",       "singleplayer_leaderboard",       "private_leaderboard",
-    "daily_leaderboard", "daily_singleplayer_leaderboard", "daily_private_leaderboard",
-    "vip_leaderboard",   "vip_singleplayer_leaderboard",   "vip_private_leaderboard",
-};
-
-}  // namespace
-
 Status AccessRules::Check(const std::string& accountId, Access access,
                           const std::string& path) const {
     const size_t slash = path.find('/');
@@ -23,7 +14,7 @@ Status AccessRules::Check(const std::string& accountId, Access access,
     const std::string id = slash == path.npos ? "" : path.substr(slash + 1);
     if (!IsIdentifier(id)) return BadRequest("a path is COLLECTION/ID");
 
-    const bool isBoard = std::ranges::count(kBoards, collection) > 0;
+    const bool isBoard = boards::IsBoard(collection);
     if (isBoard && access == Access::Read) return Ok{};
     if (accountId.empty()) return Error{ErrorCode::Unauthenticated, "sign in first"};
     if (isBoard && (access == Access::Write || IsAdministrator(accountId))) return Ok{};

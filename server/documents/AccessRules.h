@@ -17,9 +17,9 @@ public:
     /// `accountId` is empty for somebody who is signed out. Only a deletion may block.
     Status Check(const std::string& accountId, Access access, const std::string& path) const;
 
-private:
     bool IsAdministrator(const std::string& accountId) const;
 
+private:
     std::filesystem::path adminsFile_;
 };
 

@@ -1,5 +1,7 @@
 #include "server/documents/Documents.h"
 
+#include "server/documents/Boards.h"
+
 namespace orvane::server {
 namespace {
 
@@ -53,6 +55,9 @@ Result<Committed> Documents::Apply(const std::string& accountId, const Commit& c
         keys.push_back(Key(write.path));
     }
 
+    // Only an administrator's write may take others off a board; everybody else's counts for the
+    // writer's own entry.
+    const std::string writer = rules_.IsAdministrator(accountId) ? "" : accountId;
     Committed committed;
     const Status done = store_.Transact(std::move(keys), [&](Transaction& records) -> Status {
         for (const auto& [path, version] : commit.readVersions) {
@@ -62,7 +67,7 @@ Result<Committed> Documents::Apply(const std::string& accountId, const Commit& c
         std::map<std::string, int64_t> before;
         for (const Commit::Write& write : commit.writes) {
             before.try_emplace(write.path, records.Get(Key(write.path)).version);
-            if (const Status applied = Apply(write, records); !applied) return applied;
+            if (const Status applied = Apply(write, writer, records); !applied) return applied;
         }
         for (const auto& [path, version] : before) {
             const Record& now = records.Get(Key(path));
@@ -75,16 +80,23 @@ Result<Committed> Documents::Apply(const std::string& accountId, const Commit& c
     return committed;
 }
 
-Status Documents::Apply(const Commit::Write& write, Transaction& records) const {
+/// `writer` is empty for an administrator.
+Status Documents::Apply(const Commit::Write& write, const std::string& writer,
+                        Transaction& records) const {
     const std::string key = Key(write.path);
     if (write.kind == Commit::Write::Kind::Delete) {
         records.Erase(key);
         return Ok{};
     }
     const Record& old = records.Get(key);
-    Json data = write.kind == Commit::Write::Kind::Merge && old.Exists() ? Json::parse(old.value)
-                                                                         : Json::object();
+    const Json oldData = old.Exists() ? Json::parse(old.value) : Json::object();
+    Json data = write.kind == Commit::Write::Kind::Merge ? oldData : Json::object();
     MergeInto(data, write.data);
+    if (boards::IsBoard(write.path.substr(0, write.path.find('/')))) {
+        const size_t length = boards::LengthFor(boardLength_());
+        data = writer.empty() ? boards::Cut(std::move(data), length)
+                              : boards::Written(writer, oldData, data, length);
+    }
     std::string text = Dump(data);
     if (text.size() > kMostDocumentBytes)
         return Error{ErrorCode::TooLarge, write.path + " would be over 256 KiB"};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "server/documents/AccessRules.h"
 #include "server/documents/Commit.h"
 #include "server/store/Store.h"
@@ -27,8 +29,13 @@ struct Committed {
 /// The documents, under their access rules. Every call blocks on the store.
 class Documents {
 public:
-    Documents(Store& store, const Clock& clock, std::filesystem::path adminsFile)
-        : store_(store), clock_(clock), rules_(std::move(adminsFile)) {}
+    /// `boardLength` tells how many entries the games keep on a board, or zero.
+    Documents(Store& store, const Clock& clock, std::filesystem::path adminsFile,
+              std::function<size_t()> boardLength)
+        : store_(store),
+          clock_(clock),
+          rules_(std::move(adminsFile)),
+          boardLength_(std::move(boardLength)) {}
 
     /// A document's key in the store, and the topic of its changes.
     static std::string Key(const std::string& path) { return "doc/" + path; }
@@ -38,11 +45,12 @@ public:
     Result<Committed> Apply(const std::string& accountId, const Commit& commit);
 
 private:
-    Status Apply(const Commit::Write& write, Transaction& records) const;
+    Status Apply(const Commit::Write& write, const std::string& writer, Transaction& records) const;
 
     Store& store_;
     const Clock& clock_;
     AccessRules rules_;
+    std::function<size_t()> boardLength_;
 };
 
 }  // namespace orvane::server

@@ -53,11 +53,27 @@ void AppCalls::Push(const std::string& token, std::vector<std::string> topics, P
     services_.storage.Run([this, token] { return services_.accounts.Authenticate(token); },
                           [=, this](const Result<Account>& account) {
                               if (!account) return reply(account.error());
+                              if (!MayPush(account->id)) {
+                                  return reply(Error{ErrorCode::RateLimited, "too many pushes"});
+                              }
                               const Broker::Done sent =
                                   AfterAll(topics.size(), Acknowledging(reply));
                               for (const std::string& topic : topics)
                                   services_.broker->Publish(topic, notice, sent);
                           });
+}
+
+bool AppCalls::MayPush(const std::string& accountId) {
+    constexpr Millis kMinute = 60'000;
+    const Millis now = services_.clock.Now();
+    const auto isOld = [now](Millis at) { return now - at >= kMinute; };
+    // Accounts that have not pushed for a minute are forgotten, so that the map stays small.
+    std::erase_if(pushedAt_, [&](const auto& account) { return isOld(account.second.back()); });
+    std::deque<Millis>& pushes = pushedAt_[accountId];
+    std::erase_if(pushes, isOld);
+    if (pushes.size() >= kPushesPerMinute) return false;
+    pushes.push_back(now);
+    return true;
 }
 
 }  // namespace orvane::server

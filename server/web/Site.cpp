@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "server/web/Configuration.h"
 #include "server/web/Pages.h"
 #include "server/web/ShortLinks.h"
 
@@ -80,6 +81,15 @@ HttpResponse Site::StaticFile(const std::string& name) const {
         kFileTypes, [&](const FileType& t) { return name.ends_with(t.extension); });
     return {200, type.contentType,
             type.isText ? WithServerUrl(std::move(*bytes)) : std::move(*bytes)};
+}
+
+size_t ConfiguredBoardLength(const std::filesystem::path& dataDir) {
+    Json values = Json::parse(*BuiltInFile("config.json"));
+    const auto text = OperatorFile(dataDir / "config.json");
+    if (const auto overrides = text ? ParseObject(*text) : std::nullopt)
+        values.merge_patch(*overrides);
+    const Json length = values.value("MaxLeaderboardPlayers", Json());
+    return length.is_number_integer() && length > 0 ? length.get<size_t>() : 0;
 }
 
 Answer Site::Configuration() const {

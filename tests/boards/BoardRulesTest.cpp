@@ -1,5 +1,6 @@
 #include "foundation/clock/ServerDataTimeHandler.h"
 #include "profile/ProfileHandler.h"
+#include "profile/leaderboards/BoardDocument.h"
 #include "profile/leaderboards/CloudLeaderboardHandler.h"
 #include "profile/leaderboards/RankRewards.h"
 #include "tests/boards/Boards.h"
@@ -62,6 +63,15 @@ TEST_F(BoardRules, AnEntryTakesItsPlaceBelowItsEqualsOrLeavesTheBoardAlone) {
         }
         EXPECT_EQ(outcome, expected) << board << ' ' << uid;
     }
+}
+
+TEST_F(BoardRules, ABoardKeepsItsRowsWhateverItsDocumentHolds) {
+    Json players = Json::array();
+    for (int i = 0; i < 2400; ++i) players.push_back(Entry("p" + std::to_string(i), "P", 2400 - i));
+    const Ranking ranking = board_document::ParsePlayers({{"players", players}});
+    ASSERT_EQ(ranking.size(), board_document::kKeptRows);
+    EXPECT_LE(board_document::kKeptRows, 100) << "as many rows as a screen draws at once";
+    EXPECT_EQ(ranking.last().uid, "p99");
 }
 
 TEST(BoardRewards, FollowTheBandsUpToTheBoardsSize) {

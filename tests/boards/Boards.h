@@ -24,9 +24,12 @@ inline std::string AccountIdOf(const ServerProcess& server, const std::string& e
     return wire::Post(server.Url(), "accounts/sign-in", credentials).at("account").at("id");
 }
 
-inline void WriteBoard(const ServerProcess& server, const std::string& path, const Json& players) {
+/// As an administrator, since anybody else's write counts for their own entry alone.
+inline void WriteBoard(ServerProcess& server, const std::string& path, const Json& players) {
     wire::Socket socket(server.Url());
-    socket.Call("auth", {{"token", wire::Post(server.Url(), "accounts/anonymous").at("token")}});
+    const wire::Json administrator = wire::Post(server.Url(), "accounts/anonymous");
+    server.MakeAdministrator(administrator.at("account").at("id"));
+    socket.Call("auth", {{"token", administrator.at("token")}});
     const wire::Json write{{"path", path}, {"set", {{"players", wire::Json(players)}}}};
     ASSERT_EQ(
         socket.Call("doc.commit", {{"writes", wire::Json::array({write})}}).value("error", ""), "");

@@ -17,6 +17,7 @@ public:
 
     std::unique_ptr<ChatClient> client = std::make_unique<ChatClient>(*this);
     Action onMessage;
+    QStringList strangers;
 
 private:
     void Update() override {
@@ -54,6 +55,8 @@ private:
     void OnUserUnsubscribed(const QString& channel, const QString& user) override {
         Note({"left", user, Count(channel)});
     }
+
+    bool IsStranger(const QString& sender) const override { return strangers.contains(sender); }
 
     QStringList heard_;
 };
@@ -107,6 +110,40 @@ TEST_F(ChatClients, FollowARoomAndHearEachOther) {
     EXPECT_THAT(guest_->Take(), testing::UnorderedElementsAre("room 2", broadcast, "solo refused",
                                                               whisper, "out room solo"));
     EXPECT_THAT(guest_->client->PublicChannels(), IsEmpty());
+}
+
+TEST_F(ChatClients, AFrameHandsOnAFewOfAStrangersMessagesAndAllOfOthers) {
+    constexpr int kSent = 100;
+    // The numbers heard, and the most in one frame.
+    const auto listen = [this](int frames) {
+        QList<int> numbers;
+        int most = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Advance(1.0 / 60);
+            const QStringList heard = ann_->Take();
+            most = std::max(most, int(heard.size()));
+            for (const QString& line : heard) numbers.append(line.section(' ', -1).toInt());
+        }
+        return std::pair(numbers, most);
+    };
+    const auto flood = [this] {
+        for (int i = 0; i < kSent; ++i) guest_->client->SendPrivateMessage(annId_, i);
+    };
+
+    ann_->strangers = {guestId_};
+    flood();
+    const auto [fromStranger, mostFromStranger] = listen(60);
+    EXPECT_LE(mostFromStranger, ChatClient::kStrangerMessagesPerFrame);
+    EXPECT_GE(fromStranger.size(), ChatClient::kStrangerMessagesWaiting);
+    EXPECT_LT(fromStranger.size(), kSent) << "the rest dropped";
+    EXPECT_TRUE(std::ranges::is_sorted(fromStranger));
+
+    ann_->strangers.clear();
+    flood();
+    const auto [fromOther, mostFromOther] = listen(60);
+    EXPECT_LE(mostFromOther, ChatClient::kMessagesPerFrame);
+    ASSERT_EQ(fromOther.size(), kSent) << "none lost";
+    EXPECT_TRUE(std::ranges::is_sorted(fromOther));
 }
 
 TEST_F(ChatClients, ALastWordIsDeliveredBeforeTheSpeakerGoesOffline) {

@@ -95,5 +95,24 @@ TEST(JsonReader, SaysNoToWhatIsMissingMistypedOrOutOfRange) {
     EXPECT_FALSE(json::Parse(QString(100'000, '[') + QString(100'000, ']')));
 }
 
+TEST(JsonReader, CutsOthersTextsToWhatShowsAsItIs) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::u16string_view sent, read;
+    } cases[] = {
+        {u"Ann\u202Eevil"sv, u"Annevil"sv},
+        {u"\u2066Bob\u2069\u200F\u061C"sv, u"Bob"sv},
+        {u"a\u0000b\u0007c\u001B[31m\u009B\t\n"sv, u"abc[31m"sv},
+        {u"\u202A\u202B\u202C\u202D0123456789"sv, u"01234567"sv},
+        {u"1234567\U0001F98A"sv, u"1234567"sv},
+    };
+    for (const auto& [sent, read] : cases) {
+        const Json data{{"N", QString::fromUtf16(sent.data(), sent.size())}};
+        JsonReader in(data);
+        const QString expected = QString::fromUtf16(read.data(), read.size());
+        EXPECT_EQ(in.Text("N", 8), expected) << expected.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace orvane::test

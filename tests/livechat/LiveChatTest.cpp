@@ -1,9 +1,11 @@
 #include <private/qinputmethod_p.h>
 #include <qpa/qplatforminputcontext.h>
 
+#include "foundation/social/FacebookProfilePictureHandler.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/friends/FriendsList.h"
+#include "multiplayer/livechat/ui/LiveChatCardUI.h"
 #include "multiplayer/livechat/ui/LiveChatPopup.h"
 #include "tests/fixtures/GameTest.h"
 #include "tests/support/GuestId.h"
@@ -71,6 +73,31 @@ protected:
     Device bob_{{.server = server_.Url(), .seed = 2}};
     Driver& ann_ = *this;
 };
+
+TEST_F(LiveChatTest, CardsFetchPicturesOnlyOnShowAndNoFrameHoldsMoreThanAreKept) {
+    const auto details = [](const QString& name) {
+        const Json profile{{"N", name}, {"A", {{"I", "-1"}, {"T", "-1"}}}, {"F", name}, {"f", "0"}};
+        return Json{{"T", "R"}, {"W", "D"}, {"D", profile}};
+    };
+    const FacebookProfilePictureHandler& pictures = *FacebookProfilePictureHandler::Instance;
+    for (const char* name : {"Hidden", "Shown"}) {
+        MultiplayerHandler::Instance->HandleMessage(QString(name) + "-sender", details(name));
+        Advance(0.5);
+        EXPECT_FALSE(pictures.IsKept(name)) << "in the closed panel";
+    }
+    Press("Show");
+    Advance(0.5);
+    EXPECT_TRUE(pictures.IsKept("Hidden") && pictures.IsKept("Shown"));
+
+    // However many come within one frame, the cards are as many as are kept, and one to spare.
+    for (int i = 0; i < 100; ++i) {
+        const QString name = "Stranger" + QString::number(i);
+        MultiplayerHandler::Instance->HandleMessage(name + "-sender", details(name));
+    }
+    const qsizetype cards = FindInChildren<LiveChatCardUI>(Stage::Canvas()).size();
+    EXPECT_GE(cards, kept::kChatStrangers);
+    EXPECT_LE(cards, kept::kChatStrangers + 1);
+}
 
 TEST_F(LiveChatTest, MessagesArriveAsPlainTextAndAreMarkedUntilRead) {
     const std::string markup = "<img src='x'><color=#FF0000>hi</color> &amp;";

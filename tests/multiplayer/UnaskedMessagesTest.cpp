@@ -3,10 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <QString>
-#include <chrono>
 #include <deque>
-#include <iostream>
 
+#include "platform/cloud/ChatClient.h"
 #include "tests/fixtures/Peer.h"
 #include "tests/support/Match.h"
 #include "tests/support/Online.h"
@@ -89,12 +88,12 @@ protected:
         ann_.Press("ChatWith:" + name);
     }
 
-    /// Lets the device run a second, and tells how long that took on this machine.
-    void AdvanceTimed(const std::string& what) {
-        const auto start = std::chrono::steady_clock::now();
+    /// Lets the device run a second, in which no frame may hand on more than the chat's budget.
+    void AdvanceWithinBudget(const std::string& what) {
         ann_.Advance(1);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        std::cout << "60 frames " << what << ": " << took.count() << " s\n";
+        const Json chat = ann_.State()["chat"];
+        EXPECT_LE(chat["mostHandedOn"], ChatClient::kMessagesPerFrame) << what;
+        EXPECT_LE(chat["mostFromStrangers"], ChatClient::kStrangerMessagesPerFrame) << what;
     }
 
     /// How often she asked this one for details so far.
@@ -116,7 +115,8 @@ TEST_F(UnaskedMessages, AFloodOfStrangersNeitherFillsTheDeviceNorCrowdsOutAFrien
     const double before = ann_.Running().ResidentMegabytes();
 
     // Each stranger sends a profile, an invitation and six of the longest messages that the
-    // service carries, well within what the server lets one socket send.
+    // service carries, well within what the server lets one socket send, and all at the pace that
+    // the device takes strangers' messages in: what it keeps is bounded all the same.
     constexpr int kStrangers = 200;
     std::deque<Peer> strangers;
     Wire invitation = ProfileNamed("");
@@ -130,7 +130,7 @@ TEST_F(UnaskedMessages, AFloodOfStrangersNeitherFillsTheDeviceNorCrowdsOutAFrien
         for (int m = 0; m < 6; ++m) {
             stranger.Tell(annId_, Envelope("R", "Z", {{"M", std::string(60'000, 'a' + m)}}));
         }
-        if (i % 4 == 3) ann_.Advance(1.0 / 60);
+        ann_.Advance(2.0 / 60);
     }
     ann_.Advance(2);
     EXPECT_LT(ann_.Running().ResidentMegabytes() - before, 30);
@@ -265,7 +265,7 @@ TEST_F(UnaskedMessages, NamesAndMessagesAreCutToWhatTheGameLetsOneType) {
 
     Peer stranger(server_.Url(), "the-secret-of-a-long-name");
     stranger.Tell(annId_, Envelope("Q", "I", InvitationFrom(flood)));
-    AdvanceTimed("with an invitation from a name of 60 KB");
+    AdvanceWithinBudget("with an invitation from a name of 60 KB");
     const std::vector<std::string> invited = TextsWith(ann_.Look(), " has invited you");
     ASSERT_EQ(invited.size(), 1u);
     const std::string name = invited[0].substr(0, invited[0].find(" has invited you"));
@@ -275,7 +275,7 @@ TEST_F(UnaskedMessages, NamesAndMessagesAreCutToWhatTheGameLetsOneType) {
 
     stranger.Tell(annId_, Envelope("R", "D", ProfileNamed(flood)));
     stranger.Tell(annId_, Envelope("R", "Z", {{"M", std::string(16'000, 'm')}}));
-    AdvanceTimed("with a card and a message");
+    AdvanceWithinBudget("with a card and a message");
     ann_.Press("Show");
     const std::vector<std::string> cards = Named();
     ASSERT_EQ(cards.size(), 1u);
@@ -297,7 +297,7 @@ TEST_F(UnaskedMessages, TheOpenConversationKeepsWhatItsHistoryKeeps) {
         stranger.Tell(annId_, Envelope("R", "Z", {{"M", "line " + std::to_string(i)}}));
         if (i % 50 == 49) ann_.Advance(1.0 / 60);
     }
-    AdvanceTimed("with the window open to 1,000 messages");
+    AdvanceWithinBudget("with the window open to 1,000 messages");
     EXPECT_EQ(bubbles("line "), 50);
     EXPECT_TRUE(ann_.Shows("line 999"));
     EXPECT_TRUE(ann_.Shows("line 950"));
@@ -309,7 +309,7 @@ TEST_F(UnaskedMessages, TheOpenConversationKeepsWhatItsHistoryKeeps) {
         stranger.Tell(annId_, Envelope("R", "Z", {{"M", long_}}));
         if (i % 20 == 19) ann_.Advance(1.0 / 60);
     }
-    AdvanceTimed("with the window open to 600 messages of 8,000 characters");
+    AdvanceWithinBudget("with the window open to 600 messages of 8,000 characters");
     EXPECT_EQ(bubbles("line "), 0) << "as many characters as the history keeps";
     EXPECT_EQ(std::ranges::count_if(ann_.Look().texts,
                                     [](const std::string& text) { return text.size() == 8000; }),
@@ -333,7 +333,7 @@ TEST_F(UnaskedMessages, TheInvitationOnShowKeepsItsHostAndTheRestWaitOrAreTurned
         if (i % 10 == 9) ann_.Advance(1.0 / 60);
     }
     first.Tell(annId_, Envelope("Q", "I", InvitationFrom("First again")));
-    AdvanceTimed("after 600 invitations from 300 hosts");
+    AdvanceWithinBudget("after 600 invitations from 300 hosts");
     EXPECT_EQ(std::ranges::count(ann_.Look().screens, "FriendInvitationUI"), 1);
     EXPECT_TRUE(ann_.Shows("First has invited you"));
     EXPECT_FALSE(ann_.Shows("First again"));
@@ -375,6 +375,26 @@ TEST_F(UnaskedMessages, TheInvitationOnShowKeepsItsHostAndTheRestWaitOrAreTurned
         EXPECT_TRUE(ann_.Shows(std::string(next) + " has invited you")) << next;
     }
     EXPECT_TRUE(fay_.Heard("R", "I").is_null());
+}
+
+TEST_F(UnaskedMessages, AnInvitationThatRanOutWhileItWaitedIsNeverShown) {
+    Peer first(server_.Url(), "the-secret-of-the-first-host");
+    Peer second(server_.Url(), "the-secret-of-the-second-host");
+    first.Tell(annId_, Envelope("Q", "I", InvitationFrom("First")));
+    second.Tell(annId_, Envelope("Q", "I", InvitationFrom("Second")));
+    ann_.Advance(1);
+    ASSERT_TRUE(ann_.Shows("First has invited you"));
+
+    // The player lets the first run out, and the second's host, who invited her at the same
+    // moment, has stopped waiting too.
+    ann_.Advance(8.9);
+    for (int frame = 0; frame < 60; ++frame) {
+        ann_.Advance(1.0 / 60);
+        ASSERT_FALSE(ann_.Shows("Second has invited you")) << frame;
+    }
+    EXPECT_EQ(first.Heard("R", "I"), Wire({{"A", "N"}}));
+    EXPECT_EQ(second.Heard("R", "I"), Wire({{"A", "N"}}));
+    EXPECT_FALSE(ann_.HasScreen("FriendInvitationUI"));
 }
 
 TEST_F(UnaskedMessages, ABlockedPlayerAndAnAskerAreAnsweredSeldomAndUnseen) {

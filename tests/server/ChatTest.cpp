@@ -143,6 +143,12 @@ TEST_P(ServerChat, PushesReachTheRightDevices) {
     const Json pushes = bob.Events();
     ASSERT_EQ(pushes.size(), 2u);
     EXPECT_EQ(pushes[1]["body"], "Ann joined your room.");
+
+    // A few a minute from one account, whatever it asks.
+    EXPECT_EQ(Outcome(Post(Here(), "functions/sendPush", call, ann.token)), "ok");
+    EXPECT_EQ(Outcome(Post(There(), "functions/sendPushToTokens", call, ann.token)),
+              GetParam() == Setup::Alone ? "rate_limited" : "ok");
+    EXPECT_EQ(Outcome(Post(Here(), "functions/sendPush", call, ann.token)), "rate_limited");
 }
 
 ON_BOTH_SETUPS(ServerChat);

@@ -85,7 +85,7 @@ TEST_P(ServerDocuments, AccessRulesHold) {
 TEST_P(ServerDocuments, RacingTransactionsAllCount) {
     constexpr int kRacers = 6, kRounds = 15;
     const User ann(Here(), "ann");
-    const std::string board = "leaderboard/1", mirror = "public_rooms/mirror";
+    const std::string board = "public_rooms/race", mirror = "public_rooms/mirror";
     Reader listener(Here(), ann.token);
     listener.Call("doc.listen", {{"path", board}});
 
@@ -125,6 +125,56 @@ TEST_P(ServerDocuments, RacingTransactionsAllCount) {
               "conflict");
 }
 
+/// A board is written whole by whoever climbs it: a write counts for its writer's entry alone.
+TEST_P(ServerDocuments, ABoardWriteCountsForItsWriterAlone) {
+    const User ann(Here(), "ann"), bob(Here(), "bob"), eve(Here(), "admin");
+    Node().MakeAdministrator(eve.id);
+    Reader annWrites(Here(), ann.token), bobWrites(There(), bob.token),
+        eveWrites(Here(), eve.token);
+    const std::string board = "daily_leaderboard/20260101", &path = board;
+    const auto entry = [](const std::string& id, const Json& wins) {
+        return Json{{"I", id}, {"P", {{"N", id.substr(0, 6)}}}, {"W", wins}};
+    };
+    const auto ids = [&] {
+        std::vector<std::string> order;
+        const Json board = annWrites.Data(path);
+        for (const Json& kept : board["players"])
+            order.push_back(kept.is_object() ? kept.value("I", "") : "junk");
+        return order;
+    };
+
+    EXPECT_EQ(bobWrites.Write(board, "set", {{"players", {entry(bob.id, 3)}}}), "ok");
+    // Ann's write would put a forged Bob last, and crowd the board with others.
+    Json forged = {entry(bob.id, 0), entry(ann.id, "5")};
+    for (int i = 0; i < 2400; ++i) forged.push_back(entry("filler" + std::to_string(i), 9));
+    EXPECT_EQ(annWrites.Write(board, "set", {{"players", forged}, {"extra", 1}}), "ok");
+    EXPECT_THAT(ids(), testing::ElementsAre(ann.id, bob.id));
+    EXPECT_EQ(annWrites.Data(board).size(), 1u);
+    // An entry as many wins as one above it goes below it, and one without an entry leaves it.
+    EXPECT_EQ(bobWrites.Write(board, "merge", {{"players", {entry(bob.id, 5)}}}), "ok");
+    EXPECT_THAT(ids(), testing::ElementsAre(ann.id, bob.id));
+    EXPECT_EQ(annWrites.Write(board, "set", {{"players", Json::array()}}), "ok");
+    EXPECT_THAT(ids(), testing::ElementsAre(bob.id));
+    const Json swollen = {entry(ann.id, 1),
+                          {{"I", ann.id}, {"P", std::string(2000, 'x')}, {"W", 1}}};
+    EXPECT_EQ(annWrites.Write(board, "set", {{"players", {swollen[1]}}}), "ok");
+    EXPECT_THAT(ids(), testing::ElementsAre(bob.id)) << "no room for more than a profile";
+
+    // An administrator may take others off, and the board keeps as many as the games are configured
+    // to show, however written.
+    Json many = Json::array();
+    for (int i = 0; i < 150; ++i) many.push_back(entry("player" + std::to_string(i), 150 - i));
+    many[1] = "junk";
+    many[2]["W"] = {{"not", "a number"}};
+    EXPECT_EQ(eveWrites.Write(board, "set", {{"players", many}}), "ok");
+    EXPECT_EQ(ids().size(), 50u);
+    EXPECT_EQ(annWrites.Write(board, "set", {{"players", {entry(ann.id, 200)}}}), "ok");
+    const std::vector<std::string> climbed = ids();
+    ASSERT_EQ(climbed.size(), 50u);
+    EXPECT_EQ(climbed.front(), ann.id);
+    EXPECT_EQ(climbed.back(), "player48");
+}
+
 TEST_P(ServerDocuments, NoAcknowledgedWriteIsLostToKill9) {
     const User ann(Here(), "ann");
     const std::string save = "users/" + ann.id, lock = "devices/" + ann.id;
@@ -153,7 +203,8 @@ TEST_P(ServerDocuments, NoAcknowledgedWriteIsLostToKill9) {
 
 TEST_P(ServerDocuments, OnlyAbandonedRoomsAreSwept) {
     const User ann(Here(), "ann");
-    const Json data = {{"a", 1}};
+    // Such as a board keeps: the writer's own entry.
+    const Json data = {{"players", {{{"I", ann.id}, {"W", 1}}}}};
     const std::string kept[] = {"public_rooms/rooms_lobby", "leaderboard/1", "users/" + ann.id};
     Reader writer(Here(), ann.token);
     for (const std::string& path : kept) writer.Write(path, "set", data);

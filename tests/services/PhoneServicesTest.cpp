@@ -130,6 +130,19 @@ TEST_F(PhoneServices, OnlyTheLatestReminderFiresUnlessCancelled) {
     EXPECT_EQ(arguments.last(), "&lt;b&gt;Ann&lt;/b&gt;");
 }
 
+TEST_F(PhoneServices, NoticesComeAFewAMinuteAndTheRestFoldIntoOne) {
+    for (int i = 0; i < 10; ++i) Desktop::Notify("Orvane", "Push " + QString::number(i));
+    Advance(59);
+    EXPECT_THAT(Listed("notified"),
+                ElementsAre("Orvane\nPush 0", "Orvane\nPush 1", "Orvane\nPush 2"));
+    Advance(2);
+    EXPECT_EQ(Listed("notified").size(), 4u);
+    EXPECT_EQ(Listed("notified").back(), "Orvane\nPush 9\nAnd 6 more.");
+    Desktop::Notify("Orvane", "Later");
+    Advance(1);
+    EXPECT_EQ(Listed("notified").size(), 5u) << "once the minute has room";
+}
+
 TEST_F(PhoneServices, SharesTheTextAloneOrElseTheStorePageAndOpensOnlyWebAddresses) {
     Quellin::IntentShare::Share("");
     Quellin::IntentShare::Share("<b>Hi</b>");

@@ -93,5 +93,29 @@ TEST_F(SocialSignIn, APictureIsDownloadedOnceAndAFailureIsTriedAgain) {
     EXPECT_EQ(shown->implicitWidth(), 128);
 }
 
+TEST_F(SocialSignIn, PicturesAreKeptWithinTheirSizeTheLastUsedFirst) {
+    Answer(Facebook(), "Ann");
+    auto* handler = AddComponent<FacebookProfilePictureHandler>(Stage::Persistent());
+    // Each of the sandbox's pictures is 128 by 128, as large as a card draws one.
+    constexpr qsizetype kPictureBytes = 128 * 128 * 4;
+    const qsizetype kept = FacebookProfilePictureHandler::kKeptBytes / kPictureBytes;
+    ASSERT_LE(FacebookProfilePictureHandler::kKeptBytes, 16 << 20) << "a few screens of cards";
+    const auto known = [&](const QString& id) {
+        bool called = false;
+        handler->LoadFBPicture(id, [&](auto...) { called = true; });
+        return called;
+    };
+    for (int i = 0; i < 2 * kept; ++i) {
+        handler->LoadFBPicture("stranger" + QString::number(i), {});
+        Advance(0.05);
+        if (i % 16 == 0) {
+            EXPECT_TRUE(known("stranger0")) << i;
+        }
+    }
+    EXPECT_TRUE(known("stranger" + QString::number(2 * kept - 1)));
+    EXPECT_TRUE(known("stranger0")) << "used since";
+    EXPECT_FALSE(known("stranger1")) << "forgotten for the newer ones";
+}
+
 }  // namespace
 }  // namespace orvane::test

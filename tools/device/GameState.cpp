@@ -6,6 +6,7 @@
 #include "match/table/TableHandler.h"
 #include "match/ui/GameChatEmoticonsHandler.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "platform/cloud/ChatClient.h"
 #include "profile/ProfileHandler.h"
 #include "progression/cosmetics/ui/EmoticonDisplayUI.h"
 #include "tools/device/PrefsFileWriter.h"
@@ -56,6 +57,11 @@ Json DescribeGameState() {
     if (ProfileHandler::Instance) state["save"] = ProfileHandler::Instance->GetFullUserData();
 
     if (GameController::Instance) state["match"] = DescribeMatch(*GameController::Instance);
+    const ChatLoad& chat = ChatClient::Busiest();
+    state["chat"] = {{"mostHandedOn", chat.mostHandedOn},
+                     {"mostFromStrangers", chat.mostFromStrangers},
+                     {"mostStrangersWaiting", chat.mostStrangersWaiting},
+                     {"droppedFromStrangers", chat.droppedFromStrangers}};
     return state;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/device/VirtualDevice.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeySequence>
 #include <map>
 
@@ -154,6 +155,7 @@ Json VirtualDevice::Clock(JsonReader& in) {
 Json VirtualDevice::State(JsonReader&) {
     Json state = DescribeGameState();
     state.update(journal_.Entries());
+    state["slowestFrame"] = std::exchange(slowestFrameSeconds_, 0);
     return state;
 }
 
@@ -228,8 +230,11 @@ void VirtualDevice::Settle() {
 
 void VirtualDevice::RunFrame() {
     Loop::WaitWhileBusy(kNetworkPatienceMilliseconds);
+    QElapsedTimer frame;
+    frame.start();
     Loop::RunFrame(kFrameSeconds);
     screen_.AdvanceTo(Time::Real());
+    slowestFrameSeconds_ = std::max(slowestFrameSeconds_, frame.nsecsElapsed() / 1e9);
 }
 
 }  // namespace orvane

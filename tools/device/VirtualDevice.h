@@ -58,6 +58,8 @@ private:
     Game game_;
     Journal journal_;
     bool hasQuit_ = false;
+    /// Of real time, since the last state was asked for: what a player would feel.
+    double slowestFrameSeconds_ = 0;
 };
 
 }  // namespace orvane

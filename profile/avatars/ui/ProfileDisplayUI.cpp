@@ -54,8 +54,19 @@ ProfileDisplayUI* ProfileDisplayUI::SetAvatarInfo(const ProfileAvatarInfo* info,
 void ProfileDisplayUI::LoadSpriteFromFB(const QString& id) {
     SetLockStatus(false);
     pictureId_ = id;
+    // Others name pictures as often as they like, in lists that nobody may look at: only a card on
+    // show fetches its own.
+    if (IsActive()) FetchPicture();
+}
+
+void ProfileDisplayUI::OnEnable() {
+    const bool awaits = !pictureId_.isEmpty() && picture->isEmpty();
+    if (awaits && Avatar == ProfileAvatarInfo::SocialPicture()) FetchPicture();
+}
+
+void ProfileDisplayUI::FetchPicture() {
     FacebookProfilePictureHandler::Instance->LoadFBPicture(
-        id, Guard(this, [this](const QString& loadedId, const QUrl& source) {
+        pictureId_, Guard(this, [this](const QString& loadedId, const QUrl& source) {
             if (loadedId != pictureId_ || Avatar != ProfileAvatarInfo::SocialPicture()) return;
             picture = pictures::Round(source);
         }));

@@ -46,7 +46,12 @@ public:
     void OnAvatarClick() { Invoke(onAvatarClick, this); }
     void OnButtonPressed(const QString& name) override;
 
+protected:
+    void OnEnable() override;
+
 private:
+    void FetchPicture();
+
     ClickCallback onAvatarClick;
     /// Whose picture the card is waiting for or showing.
     QString pictureId_;

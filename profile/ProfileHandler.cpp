@@ -91,17 +91,26 @@ ProfileHandler::Marks ProfileHandler::CurrentMarks() const {
     return marks;
 }
 
-void ProfileHandler::CheckForUnmarkedChanges() const {
+bool ProfileHandler::IsCheckingMarks() {
     static const bool isAsked = qEnvironmentVariableIntValue("ORVANE_SAVE_CHECK") != 0;
-    if (!isAsked) return;
-    const Json document = GetFullUserData();
-    // A section may draw its first content as it is read, which marks that change.
-    if (document == savedDocument_ || CurrentMarks() != savedMarks_) return;
+    return isAsked;
+}
+
+void ProfileHandler::CheckForUnmarkedChanges(const Json& document) const {
+    // After a failed save nothing is known of what was saved.
+    if (savedMarks_.revisions.empty()) return;
+    // Read after the document, since a section may draw its first content as it is read.
+    const Marks marks = CurrentMarks();
     QStringList unmarked;
-    for (const auto& [key, section] : document.items()) {
-        if (section != json::Field(savedDocument_, key)) unmarked << QString::fromStdString(key);
+    for (size_t i = 0; i < SavedSections().size(); ++i) {
+        const std::string& key = SavedSections()[i].cloudKey;
+        if (marks.revisions[i] == savedMarks_.revisions[i] &&
+            json::Field(document, key) != json::Field(savedDocument_, key)) {
+            unmarked << QString::fromStdString(key);
+        }
     }
-    qFatal("A change of %s was not marked, so it would not have been saved.",
+    if (unmarked.isEmpty()) return;
+    qFatal("A change of %s was not marked, so it would not have been saved by itself.",
            qPrintable(unmarked.join(", ")));
 }
 
@@ -131,8 +140,8 @@ void ProfileHandler::SaveAndUpload() {
 void ProfileHandler::SaveProfile() {
     // Before the load the owners are empty, and would overwrite the real save.
     if (!loaded_) return;
-    if (CurrentMarks() == savedMarks_) return CheckForUnmarkedChanges();
-    SaveLocally();
+    if (CurrentMarks() != savedMarks_) return SaveLocally();
+    if (IsCheckingMarks()) CheckForUnmarkedChanges(GetFullUserData());
 }
 
 void ProfileHandler::SaveOfflineData() {
@@ -141,7 +150,9 @@ void ProfileHandler::SaveOfflineData() {
 }
 
 void ProfileHandler::SaveLocally() {
-    savedDocument_ = GetFullUserData();
+    const Json document = GetFullUserData();
+    if (IsCheckingMarks()) CheckForUnmarkedChanges(document);
+    savedDocument_ = document;
     AppPrefs::SetInt("SerializationVersion", kSerializationVersion);
     AppPrefs::SetString("Profile", json::Dump(savedDocument_["PRF"]));
     for (const SavedSection& section : SavedSections()) {

@@ -99,9 +99,11 @@ private:
     };
     Marks CurrentMarks() const;
     void SaveLocally();
-    /// Where a change went unmarked, the whole document differs from the saved one while the
-    /// marks do not: test runs ask for this comparison, and end with the sections that differ.
-    void CheckForUnmarkedChanges() const;
+    /// Test runs ask that every section that differs from the saved document be compared with
+    /// its mark, and end with those whose owner marked no change: such a change would be saved
+    /// only beside another.
+    static bool IsCheckingMarks();
+    void CheckForUnmarkedChanges(const Json& document) const;
     /// Tells the player once, and tries again a little later.
     void OnSaveFailed(const DiskQueue::Outcome& outcome = {});
     /// Shows a notice once the first scene after the loader is up.

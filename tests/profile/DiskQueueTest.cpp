@@ -68,7 +68,7 @@ TEST_F(HeldQueue, DropsAWaitingBatchOnlyForANewerOneThatWritesAllOfItsFiles) {
     }
 }
 
-TEST(DataFolderWrites, LeaveTheMainThreadAtOnceAndAreAllOnTheDiskWhenTheGameHasEnded) {
+TEST(DataFolderWrites, ThatAreQueuedAreAllOnTheDiskWhenTheGameHasEnded) {
     const TempDir dir;
     constexpr int kFiles = 200;
     {

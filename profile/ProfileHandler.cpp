@@ -4,6 +4,7 @@
 
 #include "foundation/backend/ServerHandler.h"
 #include "foundation/prefs/AppPrefs.h"
+#include "foundation/wallet/Global.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/DiskQueue.h"
 #include "platform/device/Settings.h"
@@ -27,7 +28,9 @@ void LoadStoredEntry(const QString& key, const std::function<bool(const Json&)>&
     if (text.isEmpty()) return;
     const Json data = json::Parse(text).value_or(Json());
     if (!load(data.is_object() ? data : Json()) || !data.is_object()) {
-        Log::Error("A part of the saved progress (" + key + ") cannot be read, so it starts anew.");
+        Log::Error("Error in loading locally. " + key +
+                   " has been reset: that part of the saved "
+                   "progress cannot be read, so it starts anew.");
     }
 }
 
@@ -68,14 +71,49 @@ Routine ProfileHandler::TellInMenu(QString title, QString text) {
 /// the player sees at the end of a frame is what a kill leaves.
 void ProfileHandler::LateUpdate() {
     if (const auto outcome = DiskQueue::TakeOutcome()) {
-        for (const QString& error : outcome->second) Log::Error(error);
-        outcome->first ? void(hasToldOfFailedSave_ = false) : OnSaveFailed();
+        for (const QString& error : outcome->errors) Log::Error(error);
+        outcome->ok ? void(hasToldOfFailedSave_ = false) : OnSaveFailed(*outcome);
     }
-    if (!loaded_ || Time::Real() < saveRetryTime_) return;
-    if (isSaveDue_ || AppPrefs::HasUnsavedChanges() || Settings::HasUnsavedChanges() ||
-        GetFullUserData() != savedDocument_) {
-        SaveLocally();
+    if (!loaded_) return;
+    if (Profile != toldProfile_) {
+        toldProfile_ = Profile;
+        OnProfileUpdate(Profile);
     }
+    if (Time::Real() >= saveRetryTime_) SaveProfile();
+}
+
+ProfileHandler::Marks ProfileHandler::CurrentMarks() const {
+    Marks marks{.profile = Profile, .wallet = {Global::Coins, Global::Cash, Global::Rupees}};
+    marks.revisions.reserve(SavedSections().size() + 2);
+    for (const SavedSection& section : SavedSections()) {
+        marks.revisions.push_back(section.revision());
+    }
+    marks.revisions.push_back(AppPrefs::Revision());
+    marks.revisions.push_back(Settings::Revision());
+    return marks;
+}
+
+bool ProfileHandler::IsCheckingMarks() {
+    static const bool isAsked = qEnvironmentVariableIntValue("ORVANE_SAVE_CHECK") != 0;
+    return isAsked;
+}
+
+void ProfileHandler::CheckForUnmarkedChanges(const Json& document) const {
+    // After a failed save nothing is known of what was saved.
+    if (savedMarks_.revisions.empty()) return;
+    // Read after the document, since a section may draw its first content as it is read.
+    const Marks marks = CurrentMarks();
+    QStringList unmarked;
+    for (size_t i = 0; i < SavedSections().size(); ++i) {
+        const std::string& key = SavedSections()[i].cloudKey;
+        if (marks.revisions[i] == savedMarks_.revisions[i] &&
+            json::Field(document, key) != json::Field(savedDocument_, key)) {
+            unmarked << QString::fromStdString(key);
+        }
+    }
+    if (unmarked.isEmpty()) return;
+    qFatal("A change of %s was not marked, so it would not have been saved by itself.",
+           qPrintable(unmarked.join(", ")));
 }
 
 void ProfileHandler::OnApplicationPause(bool paused) {
@@ -83,8 +121,8 @@ void ProfileHandler::OnApplicationPause(bool paused) {
 }
 
 void ProfileHandler::OnApplicationQuit() {
-    // For a signed-in player the backend saves.
-    if (!ServerHandler::Instance->IsAuthenticated()) SaveProfile();
+    // Whatever the last frame left; the backend may save before.
+    SaveProfile();
 }
 
 /// The start and the end of a match are sent to the cloud too.
@@ -96,38 +134,41 @@ void ProfileHandler::OnSceneLoaded() {
 }
 
 void ProfileHandler::SaveAndUpload() {
-    if (ServerHandler::Instance->HasDataConflict()) return SaveLocally();
     SaveProfile();
     // A desktop window is seldom paused, and another device can take only what was uploaded.
-    ServerHandler::Instance->UpdateProfile();
+    if (!ServerHandler::Instance->HasDataConflict()) ServerHandler::Instance->UpdateProfile();
 }
 
 void ProfileHandler::SaveProfile() {
-    OnProfileUpdate(Profile);
-    SaveLocally();
+    // Before the load the owners are empty, and would overwrite the real save.
+    if (!loaded_) return;
+    if (CurrentMarks() != savedMarks_) return SaveLocally();
+    if (IsCheckingMarks()) CheckForUnmarkedChanges(GetFullUserData());
 }
 
 void ProfileHandler::SaveOfflineData() {
     AppPrefs::SetInt("Offline", 1);
-    SaveLocally();
+    SaveProfile();
 }
 
 void ProfileHandler::SaveLocally() {
-    // Before the load the owners are empty, and would overwrite the real save.
-    if (!loaded_) return;
-    isSaveDue_ = false;
-    savedDocument_ = GetFullUserData();
+    const Json document = GetFullUserData();
+    if (IsCheckingMarks()) CheckForUnmarkedChanges(document);
+    savedDocument_ = document;
     AppPrefs::SetInt("SerializationVersion", kSerializationVersion);
     AppPrefs::SetString("Profile", json::Dump(savedDocument_["PRF"]));
     for (const SavedSection& section : SavedSections()) {
         AppPrefs::SetString(section.prefKey, json::Dump(savedDocument_[section.cloudKey]));
     }
+    const bool isQueued = Global::SavePrefs();
+    // After the entries above, which are part of what was saved.
+    savedMarks_ = CurrentMarks();
     // The outcome of the write arrives in a later frame.
-    if (!Global::SavePrefs()) OnSaveFailed();
+    if (!isQueued) OnSaveFailed();
 }
 
-void ProfileHandler::OnSaveFailed() {
-    isSaveDue_ = true;
+void ProfileHandler::OnSaveFailed(const DiskQueue::Outcome& outcome) {
+    savedMarks_ = {};
     saveRetryTime_ = Time::Real() + kSaveRetrySeconds;
     if (std::exchange(hasToldOfFailedSave_, true)) return;
     const QString& folderError = DataFolder::Error();
@@ -135,12 +176,18 @@ void ProfileHandler::OnSaveFailed() {
     if (folderError.isEmpty()) {
         Log::Error("Progress cannot be saved; the last save is kept, and saving is tried again.");
     }
-    StartRoutine(TellInMenu(
-        "PROGRESS NOT SAVED!",
-        folderError.isEmpty()
-            ? "Your progress cannot be saved: the device may be out of storage. Your last save is "
-              "kept, and the game keeps trying."
-            : RichText::Literal(folderError) + " Nothing can be saved until it can be used."));
+    const QString kept = " Your last save is kept, and the game keeps trying.";
+    QString text;
+    if (!folderError.isEmpty()) {
+        text = RichText::Literal(folderError) + " Nothing can be saved until it can be used.";
+    } else if (outcome.outOfStorage) {
+        text = "Your progress cannot be saved: the device may be out of storage." + kept;
+    } else {
+        // Such as a folder in the place of a file, which could not be moved aside.
+        text = "Your progress cannot be saved. " +
+               RichText::Literal(outcome.errors.value(0, "The files could not be written.")) + kept;
+    }
+    StartRoutine(TellInMenu("PROGRESS NOT SAVED!", text));
 }
 
 void ProfileHandler::LoadLocally() {
@@ -156,6 +203,10 @@ void ProfileHandler::LoadLocally() {
                         [&](const Json& data) { return section.Load(data, version); });
     }
     loaded_ = true;
+    // What was loaded is saved already.
+    savedDocument_ = GetFullUserData();
+    savedMarks_ = CurrentMarks();
+    toldProfile_ = Profile;
 }
 
 void ProfileHandler::LoadDefaultProfile() {

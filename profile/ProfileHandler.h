@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/popups/PopupUI.h"
+#include "platform/device/DiskQueue.h"
 #include "profile/ProfileInfo.h"
 
 namespace orvane {
@@ -13,16 +14,17 @@ public:
 
     /// Edited in place; the end of the frame stores it.
     ProfileInfo Profile;
-    /// Raised by every SaveProfile.
+    /// Raised at the end of a frame in which the profile changed.
     Event<const ProfileInfo&> OnProfileUpdate;
     /// The next upload must overwrite the cloud copy, which is in the legacy layout.
     bool ShouldOverwriteOrMergeAll = false;
 
-    /// Stores every section locally.
+    /// Stores every section locally now, if anything changed, rather than at the end of the frame:
+    /// for what must be queued before a write to the cloud leaves, and before the app stops.
     void SaveProfile();
     /// Stores every section and sends them as the end of a match does.
     void SaveAndUpload();
-    /// The same, noting that no account has seen this data.
+    /// Notes that no account has seen this data, and stores it now.
     void SaveOfflineData();
     /// Empties the store and gives every owner its defaults. The caller saves.
     void LoadDefaultData();
@@ -49,6 +51,9 @@ public:
     void MarkCurrentDataAsSynced();
     /// These are on their way; until the answer comes, the cloud may or may not hold them.
     void NoteSending(const Json& sections);
+    /// A write went out whose answer never came: until a read of the copy settles whether the
+    /// cloud holds it, no other write may go.
+    static bool HasUnansweredWrite();
     /// The cloud confirmed the sections, which left its document at that version.
     void MarkAsSynced(const Json& sections, qint64 version);
     /// The version of the account's document that this device last synchronised with: every
@@ -84,9 +89,23 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    /// What tells that the saved data changed: each section's revision, those of the preference
+    /// entries and the settings, and the profile and the balances themselves, which are few.
+    struct Marks {
+        std::vector<quint64> revisions;
+        ProfileInfo profile;
+        std::array<int, 3> wallet{};
+        bool operator==(const Marks&) const = default;
+    };
+    Marks CurrentMarks() const;
     void SaveLocally();
+    /// Test runs ask that every section that differs from the saved document be compared with
+    /// its mark, and end with those whose owner marked no change: such a change would be saved
+    /// only beside another.
+    static bool IsCheckingMarks();
+    void CheckForUnmarkedChanges(const Json& document) const;
     /// Tells the player once, and tries again a little later.
-    void OnSaveFailed();
+    void OnSaveFailed(const DiskQueue::Outcome& outcome = {});
     /// Shows a notice once the first scene after the loader is up.
     Routine TellInMenu(QString title, QString text);
     void LoadLocally();
@@ -103,10 +122,13 @@ private:
 
     /// What the cloud is known to hold, by section.
     Json syncedData = Json::object();
-    /// The document as the last save stored it.
+    /// The document and its marks as the last save stored them, or the load found them; no marks
+    /// after a failed save, which is then due.
     Json savedDocument_;
+    Marks savedMarks_;
+    /// The profile as OnProfileUpdate last told it.
+    ProfileInfo toldProfile_;
     bool loaded_ = false;
-    bool isSaveDue_ = false;
     bool hasToldOfFailedSave_ = false;
     double saveRetryTime_ = 0;
     bool wasInGame_ = false;

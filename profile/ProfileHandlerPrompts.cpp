@@ -35,7 +35,6 @@ Routine ProfileHandler::Insist(PopupType type, QString title, QString text, Acti
 Routine ProfileHandler::ForcedLogout(bool holdsThisAccount) {
     if (holdsThisAccount) {
         LoadDefaultData();
-        SaveProfile();
         ItemMultipliersHandler::Reset();
 
         // The match that this ends may have been paused.
@@ -56,9 +55,7 @@ Routine ProfileHandler::DifferentDeviceLinked() {
     const Action leave = [this] {
         const bool holdsThisAccount = StoredUserId() == ServerHandler::Instance->UserId();
         ServerHandler::Instance->SignOut({}, false);
-        if (!holdsThisAccount) return;
-        LoadDefaultData();
-        SaveProfile();
+        if (holdsThisAccount) LoadDefaultData();
     };
     AWAIT(
         UntilOwn([] { return Scenes::ActiveIndex() == kMenuBuildIndex && !Scenes::IsLoading(); }));

@@ -69,6 +69,8 @@ void ProfileHandler::NoteSending(const Json& sections) {
     AppPrefs::SetString(kSendingKey, json::Dump(sections));
 }
 
+bool ProfileHandler::HasUnansweredWrite() { return AppPrefs::HasKey(kSendingKey); }
+
 void ProfileHandler::MarkAsSynced(const Json& sections, qint64 version) {
     syncedData.update(sections);
     RememberSyncedData(syncedData, version);
@@ -104,7 +106,8 @@ void ProfileHandler::BindDataTo(const QString& userId) {
 void ProfileHandler::MarkDataAsOutdated() {
     if (!HoldsDataOf(ServerHandler::Instance->UserId())) return;
     AppPrefs::SetInt(kOutdatedKey, 1);
-    SaveLocally();
+    // Before the lock is written, which this precedes.
+    SaveProfile();
 }
 
 bool ProfileHandler::HasUnsentProgress() const {
@@ -124,7 +127,6 @@ void ProfileHandler::SetSyncedData(const Json& copy, qint64 version) {
         // The cloud holds nothing that this device lacks: what it holds beyond that goes up.
         BindDataTo(userId);
         RememberSyncedData(copy, version);
-        SaveProfile();
         MultiplayerDataController::Instance->ConnectToServer(false);
     } else if (HasUnsentProgress()) {
         StartRoutine(ResolveConflict(copy, version));
@@ -145,7 +147,6 @@ Routine ProfileHandler::ResolveConflict(Json copy, qint64 version) {
     const Action keepThisDevice = [this, server, copy, version] {
         BindDataTo(server->UserId());
         RememberSyncedData(copy, version);
-        SaveProfile();
     };
     const Action signOut = [server] { server->SignOut({}, false); };
 
@@ -164,7 +165,6 @@ void ProfileHandler::SetServerData(const Json& document, qint64 version) {
     ApplyDocument(document);
     BindDataTo(userId);
     RememberSyncedData(document, version);
-    SaveProfile();
     ServerHandler::Instance->SetHasDataConflict(false);
     MultiplayerDataController::Instance->ConnectToServer(false);
 

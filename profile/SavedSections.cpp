@@ -21,7 +21,8 @@ SavedSection SectionOf(const char* cloudKey, const char* prefKey) {
     return {cloudKey, prefKey, [] { return std::invoke(get, *Owner::Instance, Json::object()); },
             [](const Json& data, int version) {
                 return std::invoke(set, *Owner::Instance, data, version);
-            }};
+            },
+            [] { return Owner::Instance->Changes().Count(); }};
 }
 
 }  // namespace

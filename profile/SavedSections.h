@@ -20,6 +20,8 @@ struct SavedSection {
     std::function<Json()> get;
     /// Null stands for the defaults. False when the map is malformed.
     std::function<bool(const Json& data, int version)> set;
+    /// The owner's count of its changes, which moves whenever `get` would give another map.
+    std::function<quint64()> revision;
 
     /// Hands the owner its data, or its defaults when it cannot read that.
     bool Load(const Json& data, int version) const;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "Version.h"
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", slash ? slash + 1 : argv[0], ORVANE_VERSION);
         return 0;
     }
+    // Every game that a test starts, in its process or as a device, then checks that each change
+    // of the saved data was marked: a change that was not would never be saved.
+    ::setenv("ORVANE_SAVE_CHECK", "1", 0);
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -70,6 +70,8 @@ private:
 /// Counts the time that passes in the game.
 class TimedDevice : public Device {
 public:
+    using Device::Device;
+
     Json Try(const Json& command) override {
         if (command["do"] == "advance") playedSeconds += command["seconds"].get<double>();
         return Device::Try(command);
@@ -86,8 +88,12 @@ double FastestStart(const std::string& program, const TempDir& data, const Rende
     return fastest;
 }
 
-double HeadlessSpeed() {
-    TimedDevice device;
+/// What test runs set to have every change of the saved data checked against the whole document.
+constexpr const char* kSaveCheck = "ORVANE_SAVE_CHECK=1";
+
+double HeadlessSpeed(bool checksSaves) {
+    TimedDevice device({.launcher = checksSaves ? std::vector<std::string>{"env", kSaveCheck}
+                                                : std::vector<std::string>{}});
     device.ReachMenu();
     device.playedSeconds = 0;
     const Stopwatch watch;
@@ -131,6 +137,51 @@ void MeasureWindows(const Renderer& renderer) {
     Report("frame of a four-seat deal, p50", medianFrame, "ms", 1000.0 / 60);
     Report("frame of a four-seat deal, p99", slowFrame, "ms", 1000.0 / 60);
     Report("memory at the table", game.Megabytes(), "MB", 2 * emptyMegabytes);
+}
+
+double IdlePercent(bool checksSaves) {
+    const TempDir data;
+    Renderer renderer = kSoftware;
+    if (checksSaves) renderer.environment.push_back(kSaveCheck);
+    Window game("probed-game", data, renderer);
+    double idlePercent = 0;
+    game.NextLine() >> idlePercent;
+    return idlePercent;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// The game as players have it, beside the same with the check that test runs make of every
+/// change of the saved data against the whole document: alternate runs, their medians, and the
+/// ratio, so that the check's cost is seen apart from the machine's load.
+void MeasureSaveCheck() {
+    constexpr int kPairs = 5;
+    std::array<std::vector<double>, 2> idle, speed;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        for (const bool checks : {false, true}) {
+            idle[checks].push_back(IdlePercent(checks));
+            speed[checks].push_back(HeadlessSpeed(checks));
+        }
+    }
+    const auto print = [](const char* what, const std::vector<double>& values) {
+        std::printf("%-32s", what);
+        for (const double value : values) std::printf(" %.2f", value);
+        std::printf("\n");
+    };
+    print("idle menu, % of a core:", idle[false]);
+    print("  with the check of saves:", idle[true]);
+    print("headless match, x real time:", speed[false]);
+    print("  with the check of saves:", speed[true]);
+    Report("idle menu, software, median", Median(idle[false]), "%", 2);
+    std::printf("%-32s %8.2f times the processor\n", "  with the check of saves",
+                Median(idle[true]) / Median(idle[false]));
+    Report("headless match, median", Median(speed[false]), "x", 100, false);
+    std::printf("%-32s %8.2f of the speed\n", "  with the check of saves",
+                Median(speed[true]) / Median(speed[false]));
 }
 
 struct ListCost {
@@ -190,10 +241,12 @@ void MeasurePublicRooms() {
 }  // namespace orvane::test
 
 int main(int argc, char** argv) {
-    orvane::bench::AnswerUsage(argc, argv, "",
-                               "Measures the game on the software renderer and on OpenGL, and "
-                               "the headless match and the public rooms.");
+    orvane::bench::AnswerUsage(argc, argv, " [saves]",
+                               "Measures the game on the software renderer and on OpenGL, the "
+                               "idle menu and the headless match beside the same with the check "
+                               "of saves, and the public rooms; with saves, only the middle.");
     using namespace orvane::test;
+    if (argc > 1 && std::string_view(argv[1]) == "saves") return MeasureSaveCheck(), 0;
     MeasureWindows(kSoftware);
     // What nearly every player sees: OpenGL in a real window. Mesa draws on the processor here, on
     // the thread that asks, so that a frame's cost is all in the thread that is measured.
@@ -201,6 +254,6 @@ int main(int argc, char** argv) {
     MeasureWindows({"OpenGL (Mesa, under Xvfb)",
                     {"DISPLAY=:" + display.ReadLine().value(), "QT_QPA_PLATFORM=xcb",
                      "QT_QUICK_BACKEND=rhi", "QSG_RHI_BACKEND=opengl", "LP_NUM_THREADS=0"}});
-    Report("headless match, of real time", HeadlessSpeed(), "x", 100, false);
+    MeasureSaveCheck();
     MeasurePublicRooms();
 }

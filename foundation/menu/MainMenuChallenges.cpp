@@ -24,9 +24,7 @@ void MainMenuUI::PlayChallenge(const ChallengePtr& info) {
     if (EventsUI::Instance) EventsUI::Instance->Close();
 
     const Action start = Guard(this, [this, info] {
-        EventsHandler::Instance->ActiveChallenge = info;
-        EventsHandler::IsPlaying = true;
-        EventsHandler::ActiveChallengeStatus = EventGameStatus::Started;
+        EventsHandler::Instance->Play(info);
         LoadMultiplayerScene();
     });
     using enum GameModeSelectionUI::ModeType;

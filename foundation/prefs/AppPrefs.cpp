@@ -67,12 +67,26 @@ PrefTable& AppPrefs::Entries() {
 
 void AppPrefs::Unload() {
     entries_.reset();
-    hashTableChanged = unsaved_ = lostSave_ = false;
+    hashTableChanged = lostSave_ = false;
+    changes_.Bump();
 }
 
 void AppPrefs::SetObject(const QString& key, const PrefValue& value) {
+    hashTableChanged = true;
+    const auto entry = Entries().find(key);
+    if (entry != Entries().end() && *entry == value) return;
     Entries().insert(key, value);
-    hashTableChanged = unsaved_ = true;
+    changes_.Bump();
+}
+
+void AppPrefs::DeleteKey(const QString& key) {
+    if (Entries().remove(key) > 0) changes_.Bump();
+}
+
+void AppPrefs::DeleteAll() {
+    if (Entries().isEmpty()) return;
+    Entries().clear();
+    changes_.Bump();
 }
 
 PrefValue AppPrefs::GetObject(const QString& key, const PrefValue& defaultValue) {
@@ -108,7 +122,8 @@ bool AppPrefs::GetBool(const QString& key, bool defaultValue) {
 
 void AppPrefs::ReplaceAllData(const QString& data) {
     entries_ = prefs_format::FromPlainText(data);
-    hashTableChanged = unsaved_ = true;
+    hashTableChanged = true;
+    changes_.Bump();
 }
 
 bool AppPrefs::Flush() {
@@ -135,7 +150,6 @@ bool AppPrefs::Flush() {
          [good = prefs_format::EncodeWithHash(text)] {
              return DataFolder::Write(kGoodFileName, good) || true;
          }});
-    unsaved_ = false;
     return true;
 }
 

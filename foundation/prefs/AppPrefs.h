@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/prefs/PrefsFormat.h"
+#include "platform/engine/Revision.h"
 
 namespace orvane {
 
@@ -24,9 +25,9 @@ public:
     static PrefValue GetObject(const QString& key,
                                const PrefValue& defaultValue = std::monostate());
 
-    // A removal alone does not make Flush write.
-    static void DeleteKey(const QString& key) { Entries().remove(key); }
-    static void DeleteAll() { Entries().clear(); }
+    // A removal alone does not make Flush write, though it moves the revision.
+    static void DeleteKey(const QString& key);
+    static void DeleteAll();
 
     static QString GetAllData() { return prefs_format::ToPlainText(Entries()); }
     static void ReplaceAllData(const QString& data);
@@ -34,8 +35,8 @@ public:
     /// Forgets what is in memory, so that the next use reads the file as a new start would.
     static void Unload();
 
-    /// Whether something was set since the last write of the file.
-    static bool HasUnsavedChanges() { return unsaved_; }
+    /// Moves with every change of an entry.
+    static quint64 Revision() { return changes_.Count(); }
     /// Whether loading found saves of which none could be read, and so started empty.
     static bool LostSave() { return (Entries(), lostSave_); }
 
@@ -59,7 +60,7 @@ private:
 
     static inline std::optional<PrefTable> entries_;
     static inline bool hashTableChanged = false;
-    static inline bool unsaved_ = false;
+    static inline orvane::Revision changes_;
     static inline bool lostSave_ = false;
 };
 

@@ -22,9 +22,13 @@ const MatchCounters& CountersOf(bool isSingle, GameRulesManager::GameMode gameMo
     return kMatchCounters[isSingle ? 0 : 1 + static_cast<int>(gameMode)];
 }
 
-void CountOneMore(int& counter) { counter += counter < INT_MAX; }
-
 }  // namespace
+
+void StatsHandler::CountOneMore(int& counter) {
+    if (counter == INT_MAX) return;
+    ++counter;
+    changes_.Bump();
+}
 
 void StatsHandler::AddGamePlayed(bool isSingle, GameRulesManager::GameMode gameMode) {
     CountOneMore(this->*CountersOf(isSingle, gameMode).played);
@@ -73,7 +77,7 @@ bool StatsHandler::SetData(const Json& data, int /*serializationVersion*/) {
         }
         if (!in.Ok()) return false;
     }
-    static_cast<PlayStatistics&>(*this) = read;
+    changes_.Set(static_cast<PlayStatistics&>(*this), read);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "match/flow/GameRulesManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Revision.h"
 
 namespace orvane {
 
@@ -13,6 +14,7 @@ struct PlayStatistics {
     struct Challenge {
         int played = 0;
         int won = 0;
+        bool operator==(const Challenge&) const = default;
     };
 
     int SinglePlayerPlayed = 0, SinglePlayerWon = 0;
@@ -25,12 +27,17 @@ struct PlayStatistics {
     qint64 TotalPlayed() const {
         return qint64{SinglePlayerPlayed} + MultiplayerPlayed + PrivatePlayed + LanPlayed;
     }
+    bool operator==(const PlayStatistics&) const = default;
 };
 
 /// Counts the player's statistics and owns their saved section.
-class StatsHandler : public Component, public PlayStatistics {
+class StatsHandler : public Component, private PlayStatistics {
 public:
     static inline Ref<StatsHandler> Instance;
+
+    const PlayStatistics& Statistics() const { return *this; }
+    /// Moves with every count.
+    const Revision& Changes() const { return changes_; }
 
     void AddGamePlayed(bool isSingle, GameRulesManager::GameMode gameMode);
     void AddGameWon(bool isSingle, GameRulesManager::GameMode gameMode);
@@ -43,6 +50,11 @@ public:
 
 protected:
     void Awake() override { Instance = this; }
+
+private:
+    void CountOneMore(int& counter);
+
+    Revision changes_;
 };
 
 }  // namespace orvane

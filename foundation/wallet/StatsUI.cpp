@@ -7,7 +7,7 @@
 namespace orvane {
 
 void StatsUI::OnEnable() {
-    const PlayStatistics& stats = *StatsHandler::Instance;
+    const PlayStatistics& stats = StatsHandler::Instance->Statistics();
     const auto format = StringFormatMethods::CommaFormatted;
     singlePlayed = format(stats.SinglePlayerPlayed);
     singleWon = format(stats.SinglePlayerWon);

@@ -54,9 +54,7 @@ void GameController::ReportStart() {
 
 void GameController::ShowWinLosePopup(bool isWin) {
     if (isWin) ReportWin();
-    if (EventsHandler::IsPlaying) {
-        EventsHandler::ActiveChallengeStatus = isWin ? EventGameStatus::Won : EventGameStatus::Lose;
-    }
+    EventsHandler::Instance->ReportResult(isWin);
     if (CloudPublicRoomHandler::Instance->IsPlayingInsideRoom()) {
         CloudPublicRoomHandler::Instance->ReportResult(isWin);
     }

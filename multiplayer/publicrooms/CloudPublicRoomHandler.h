@@ -86,7 +86,8 @@ private:
     /// Runs the edit as a transaction on the document of that name.
     EditTask Transact(const QString& name,
                       std::function<room_edits::Edit(const DocumentSnapshot&)> edit);
-    /// Stores the coins together with what they were paid or taken for.
+    /// Stores the coins together with what they were paid or taken for, before the room's
+    /// document is written.
     static void SaveNow();
 
     void RoomsLobbyChanged(const DocumentSnapshot& snapshot);

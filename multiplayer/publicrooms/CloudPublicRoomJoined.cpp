@@ -26,7 +26,6 @@ void CloudPublicRoomHandler::ResumeSavedRoom() {
 
 void CloudPublicRoomHandler::RememberRoom(const PublicRoomInfo& roomInfo) {
     AppPrefs::SetString(kJoinedRoomKey, roomInfo.RoomName);
-    SaveNow();
     joinedRoomInfo = roomInfo;
     // One may still be running for a room that could not be read, or that seated somebody else.
     StopRoomListener();
@@ -37,7 +36,6 @@ void CloudPublicRoomHandler::RemoveRoomEntryFromLocal() {
     RoomData.reset();
     StopRoomListener();
     AppPrefs::DeleteKey(kJoinedRoomKey);
-    SaveNow();
     OnRoomDataChanged();
 }
 

@@ -83,15 +83,14 @@ void CloudPublicRoomHandler::ReportResult(bool isWin) {
 bool CloudPublicRoomHandler::ShowOwedPrize(Action onClosed) {
     const int prize = AppPrefs::GetInt(kPrizeOwedKey);
     if (prize <= 0) return false;
-    // The stored debt goes only with the next save, by when the pop-up has paid it.
+    RewardPopupUI* shown = RewardPopupUI::ShowUI();
+    if (!shown) return false;
+    // Paid in the same step as the debt is forgotten, so that every save holds one or the other.
     AppPrefs::DeleteKey(kPrizeOwedKey);
-    if (RewardPopupUI* shown = RewardPopupUI::ShowUI())
-        shown->SetDescription("Hurray! You've won the public room match reward.")
-            ->SetCurrencyReward(Global::CurrencyType::Coins, prize)
-            ->SetOnDestroyCallback(Guard(this, [onClosed] {
-                SaveNow();
-                Invoke(onClosed);
-            }));
+    constexpr auto kCoins = Global::CurrencyType::Coins;
+    shown->SetDescription("Hurray! You've won the public room match reward.")
+        ->ShowPaidPrize(CurrencyPrize{kCoins, prize}, Global::CreditUnseen(kCoins, prize))
+        ->SetOnDestroyCallback(Guard(this, [onClosed] { Invoke(onClosed); }));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -44,13 +45,13 @@ DataFolder::~DataFolder() {
 }
 
 bool DataFolder::Exists(const QString& name) {
-    DiskQueue::Settle();
-    return error_.isEmpty() && QFile::exists(File(name));
+    DiskQueue::Settle(name);
+    return error_.isEmpty() && QFileInfo::exists(File(name));
 }
 
 std::optional<QByteArray> DataFolder::Read(const QString& name) {
     if (!error_.isEmpty()) return std::nullopt;
-    DiskQueue::Settle();
+    DiskQueue::Settle(name);
     QFile file(File(name));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll();
@@ -58,18 +59,47 @@ std::optional<QByteArray> DataFolder::Read(const QString& name) {
 
 bool DataFolder::Write(const QString& name, const QByteArray& bytes) {
     if (!error_.isEmpty()) return false;
-    DiskQueue::Settle();
+    if (DiskQueue::IsWriting()) return WriteNow(name, bytes);
+    // Its failure is logged, and costs no save of the player's progress.
+    DiskQueue::Add({name}, {[name, bytes] { return WriteNow(name, bytes) || true; }});
+    return true;
+}
+
+bool DataFolder::WriteNow(const QString& name, const QByteArray& bytes) {
     const QString draft = name + ".tmp";
+    if (!ClearWay(draft) || !ClearWay(name)) return false;
     QFile file(File(draft));
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered,
                   QFile::ReadOwner | QFile::WriteOwner) &&
         file.write(bytes) == bytes.size() && ::fsync(file.handle()) == 0 && Move(draft, name)) {
         return true;
     }
-    const QString error = QString("Cannot write %1: %2.").arg(File(name), qt_error_string(errno));
-    DiskQueue::IsWriting() ? DiskQueue::NoteError(error) : Log::Error(error);
+    Report(name, errno);
     file.remove();
     return false;
+}
+
+bool DataFolder::ClearWay(const QString& name) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(File(name)), &status) != 0) return true;
+    if (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return true;
+    if (const auto aside = KeepAside(name)) {
+        Log::Warning("Something that was no file stood in the place of " + File(name) +
+                     "; it is kept as " + *aside + ".");
+        return true;
+    }
+    const QString error = QString(
+                              "%1 is in the way of a file of the game, and cannot be moved "
+                              "aside: %2.")
+                              .arg(File(name), qt_error_string(errno));
+    DiskQueue::IsWriting() ? DiskQueue::NoteError(error) : Log::Error(error);
+    return false;
+}
+
+void DataFolder::Report(const QString& name, int error) {
+    const bool isOutOfStorage = error == ENOSPC || error == EDQUOT || error == EFBIG;
+    const QString text = QString("Cannot write %1: %2.").arg(File(name), qt_error_string(error));
+    DiskQueue::IsWriting() ? DiskQueue::NoteError(text, isOutOfStorage) : Log::Error(text);
 }
 
 std::optional<QString> DataFolder::KeepAside(const QString& name) {
@@ -88,6 +118,7 @@ bool DataFolder::Remove(const QString& name) {
 bool DataFolder::Move(const QString& from, const QString& to) {
     if (!error_.isEmpty()) return false;
     DiskQueue::Settle();
+    if (!ClearWay(to)) return false;
     if (std::rename(QFile::encodeName(File(from)), QFile::encodeName(File(to))) != 0) return false;
     // The order of two moves survives a power cut only if the folder is synced between them.
     const int folder = ::open(QFile::encodeName(path_), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

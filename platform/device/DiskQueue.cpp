@@ -16,9 +16,12 @@ struct Batch {
 std::mutex mutex;
 std::condition_variable changed;
 std::deque<Batch> pending;
+/// The files of the batch that runs; empty while none does.
+QStringList running;
 bool isRunning = false, isStopping = false;
-std::optional<std::pair<bool, QStringList>> outcome;
+std::optional<DiskQueue::Outcome> outcome;
 QStringList errors;
+bool wasOutOfStorage = false;
 std::thread worker;
 std::thread::id workerId;
 
@@ -30,6 +33,7 @@ void Work() {
         const Batch batch = std::move(pending.front());
         pending.pop_front();
         isRunning = true;
+        running = batch.files;
         lock.unlock();
         bool succeeded = true;
         for (const DiskQueue::Step& step : batch.steps) {
@@ -37,9 +41,11 @@ void Work() {
         }
         lock.lock();
         isRunning = false;
-        if (!outcome) outcome.emplace(true, QStringList());
-        outcome->first = outcome->first && succeeded;
-        outcome->second += std::exchange(errors, {});
+        running.clear();
+        if (!outcome) outcome.emplace();
+        outcome->ok = outcome->ok && succeeded;
+        outcome->errors += std::exchange(errors, {});
+        outcome->outOfStorage = outcome->outOfStorage || std::exchange(wasOutOfStorage, false);
         changed.notify_all();
     }
 }
@@ -67,6 +73,16 @@ void DiskQueue::Settle() {
     changed.wait(lock, [] { return pending.empty() && !isRunning; });
 }
 
+void DiskQueue::Settle(const QString& file) {
+    if (IsWriting()) return;
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] {
+        return !running.contains(file) && std::ranges::none_of(pending, [&](const Batch& batch) {
+            return batch.files.contains(file);
+        });
+    });
+}
+
 void DiskQueue::Stop() {
     {
         const std::lock_guard lock(mutex);
@@ -77,17 +93,18 @@ void DiskQueue::Stop() {
     workerId = {};
 }
 
-std::optional<std::pair<bool, QStringList>> DiskQueue::TakeOutcome() {
+std::optional<DiskQueue::Outcome> DiskQueue::TakeOutcome() {
     const std::lock_guard lock(mutex);
     return std::exchange(outcome, std::nullopt);
 }
 
 bool DiskQueue::IsWriting() { return std::this_thread::get_id() == workerId; }
 
-void DiskQueue::NoteError(const QString& error) {
+void DiskQueue::NoteError(const QString& error, bool isOutOfStorage) {
     // Only the writing thread calls this, while it runs a batch and so holds no lock.
     const std::lock_guard lock(mutex);
     errors.append(error);
+    wasOutOfStorage = wasOutOfStorage || isOutOfStorage;
 }
 
 }  // namespace orvane

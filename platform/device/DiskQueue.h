@@ -14,22 +14,30 @@ namespace orvane {
 class DiskQueue {
 public:
     using Step = std::function<bool()>;
+    /// How the batches that ended since it was last taken went.
+    struct Outcome {
+        bool ok = true;
+        QStringList errors;
+        /// A write failed for want of room on the disk, or beyond a limit of file size.
+        bool outOfStorage = false;
+    };
 
     /// Returns at once. A batch that has not begun is dropped when a newer one writes all of its
     /// files, since the newer one holds everything that it would have stored.
     static void Add(QStringList files, std::vector<Step> steps);
     /// Waits until every batch has run. On the writing thread itself it returns at once.
     static void Settle();
+    /// Waits until no batch that writes that file is queued or running.
+    static void Settle(const QString& file);
     /// Settles and ends the writing thread; the next batch starts another.
     static void Stop();
-    /// Whether every batch that ended since the last call went well, with the errors of those that
-    /// did not; none when no batch ended.
-    static std::optional<std::pair<bool, QStringList>> TakeOutcome();
+    /// None when no batch ended since the last call.
+    static std::optional<Outcome> TakeOutcome();
 
     /// Whether the caller is the writing thread.
     static bool IsWriting();
     /// Keeps an error of the writing thread for TakeOutcome.
-    static void NoteError(const QString& error);
+    static void NoteError(const QString& error, bool isOutOfStorage = false);
 };
 
 }  // namespace orvane

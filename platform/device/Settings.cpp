@@ -3,14 +3,21 @@
 #include "platform/device/DataFolder.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Revision.h"
 
 namespace orvane {
 namespace {
 
 Json settings = Json::object();
-Json savedSettings = settings;
+Revision changes;
+quint64 savedRevision = 0;
 
 const Json& Setting(const QString& key) { return json::Field(settings, key.toStdString()); }
+
+void Set(const QString& key, Json value) {
+    Json& setting = settings[key.toStdString()];
+    changes.Set(setting, std::move(value));
+}
 
 }  // namespace
 
@@ -21,22 +28,24 @@ void Settings::Load() {
         DataFolder::KeepAside(kFile);
         Log::Error("The settings cannot be read; the defaults are used.");
     }
-    settings = savedSettings = readable ? *stored : Json::object();
+    settings = readable ? *stored : Json::object();
+    changes.Bump();
+    savedRevision = changes.Count();
 }
 
 bool Settings::Save() {
-    if (settings == savedSettings) return true;
+    if (changes.Count() == savedRevision) return true;
     if (!DataFolder::Error().isEmpty()) return false;
     DiskQueue::Add({kFile}, {SavingStep()});
     return true;
 }
 
 DiskQueue::Step Settings::SavingStep() {
-    savedSettings = settings;
+    savedRevision = changes.Count();
     return [bytes = json::DumpUtf8(settings)] { return DataFolder::Write(kFile, bytes); };
 }
 
-bool Settings::HasUnsavedChanges() { return settings != savedSettings; }
+quint64 Settings::Revision() { return changes.Count(); }
 
 bool Settings::HasKey(const QString& key) { return !Setting(key).is_null(); }
 
@@ -52,12 +61,10 @@ QString Settings::GetString(const QString& key, const QString& fallback) {
     return json::AsText(Setting(key)).value_or(fallback);
 }
 
-void Settings::SetInt(const QString& key, int value) { settings[key.toStdString()] = value; }
+void Settings::SetInt(const QString& key, int value) { Set(key, value); }
 
-void Settings::SetFloat(const QString& key, double value) { settings[key.toStdString()] = value; }
+void Settings::SetFloat(const QString& key, double value) { Set(key, value); }
 
-void Settings::SetString(const QString& key, const QString& value) {
-    settings[key.toStdString()] = value;
-}
+void Settings::SetString(const QString& key, const QString& value) { Set(key, value); }
 
 }  // namespace orvane

@@ -12,9 +12,11 @@ class Settings {
 public:
     /// Reads the data folder's settings, dropping what is in memory.
     static void Load();
-    /// Queues the write; false when the data folder cannot be used.
+    /// Queues the write if anything changed since the last; false when the data folder cannot be
+    /// used.
     static bool Save();
-    static bool HasUnsavedChanges();
+    /// Moves with every change.
+    static quint64 Revision();
     /// The step that writes the settings as they are now, which then count as saved.
     static DiskQueue::Step SavingStep();
     static constexpr const char* kFile = "settings.json";

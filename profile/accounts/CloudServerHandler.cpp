@@ -158,7 +158,6 @@ Routine CloudServerHandler::FetchDatabase() {
         const RoutineHandle upload = StartRoutine(UploadAsFirstCopy(copy.version));
         AWAIT(upload);
     }
-    profiles->SaveProfile();
     OnPlayerDataLoaded();
 }
 
@@ -206,7 +205,17 @@ Routine CloudServerHandler::UpdateProfileInternal(bool whole, Outcome outcome) {
 
 /// Never stop it half way: it must see its write end, to let the next one go.
 Routine CloudServerHandler::UpdateDatabase(bool whole, Outcome outcome) {
-    AWAIT(UntilOwn([this] { return !isUploading_; }));
+    // A write whose answer was lost is settled by a read of the copy before another goes: the
+    // newer one would take its place in the record of what was sent, and the copy, which may hold
+    // the lost one, would then seem to have changed elsewhere.
+    for (;;) {
+        AWAIT(UntilOwn([this] { return !isUploading_; }));
+        if (!ProfileHandler::HasUnansweredWrite() || !MayUpload()) break;
+        FetchProfile();
+        const RoutineHandle settling = fetching_;
+        AWAIT(settling);
+        if (ProfileHandler::HasUnansweredWrite()) co_return Invoke(outcome, false);
+    }
     if (!MayUpload()) co_return Invoke(outcome, false);
 
     ProfileHandler* profiles = ProfileHandler::Instance;
@@ -237,7 +246,6 @@ Routine CloudServerHandler::UpdateDatabase(bool whole, Outcome outcome) {
         Log::Info("Database Updated");
     }
     profiles->MarkAsSynced(data, version);
-    profiles->SaveProfile();
     Invoke(outcome, true);
 }
 

@@ -67,7 +67,6 @@ void CloudServerHandler::AdoptSocialIdentity(const QString& socialId) {
     }
     if (profile.email.isEmpty()) profile.email = account.email;
     profile.fbId = socialId;
-    ProfileHandler::Instance->SaveProfile();
     MultiplayerDataController::Instance->ConnectToServer(true);
 }
 
@@ -154,7 +153,6 @@ bool CloudServerHandler::HasFacebookLinked() const {
 
 void CloudServerHandler::ChangeName(const QString& name) {
     ProfileHandler::Instance->Profile.name = name;
-    ProfileHandler::Instance->SaveProfile();
 }
 
 }  // namespace orvane

@@ -38,7 +38,9 @@ bool AvatarFrameHandler::IsPurchased(const AvatarFrameInfo* frame) const {
 }
 
 void AvatarFrameHandler::PurchaseFrame(int id) {
-    if (!unlocked.contains(id)) unlocked.append(id);
+    if (unlocked.contains(id)) return;
+    unlocked.append(id);
+    changes_.Bump();
 }
 
 Json AvatarFrameHandler::GetPurchasedData(Json data) const {
@@ -52,8 +54,8 @@ bool AvatarFrameHandler::SetPurchasedData(const Json& data, int serializationVer
     const auto id = worn.is_null() ? 0 : json::AsInt(worn);
     const auto ids = ParseFromDictionary(data, serializationVersion ? "U" : "AFU");
     if (!id || !ids) return false;
-    selected = *id;
-    unlocked = *ids;
+    changes_.Set(selected, *id);
+    changes_.Set(unlocked, *ids);
     return true;
 }
 

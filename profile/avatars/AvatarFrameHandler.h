@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Json.h"
+#include "platform/engine/Revision.h"
 #include "profile/avatars/AvatarFrameInfo.h"
 
 namespace orvane {
@@ -9,8 +10,6 @@ namespace orvane {
 class AvatarFrameHandler : public Component {
 public:
     static inline Ref<AvatarFrameHandler> Instance;
-
-    int selected = 0;
 
     /// Without `showAllOrVip`, the frames that only rewards give are left out.
     QList<const AvatarFrameInfo*> GetAvatarFrames(bool showAllOrVip) const;
@@ -23,7 +22,9 @@ public:
 
     bool IsSelected(const AvatarFrameInfo* frame) const { return frame->id == selected; }
     const AvatarFrameInfo* GetSelectedFrame() const { return GetFrame(selected); }
-    void Select(int id) { selected = id; }
+    void Select(int id) { changes_.Set(selected, id); }
+    /// Moves with every change of what is owned or worn.
+    const Revision& Changes() const { return changes_; }
 
     Json GetPurchasedData(Json data = {}) const;
     bool SetPurchasedData(const Json& data, int serializationVersion);
@@ -33,7 +34,10 @@ protected:
 
 private:
     AvatarFrameInfoScriptable catalogue_;
+    // Every change goes through changes_.
+    int selected = 0;
     QList<int> unlocked;
+    Revision changes_;
 };
 
 }  // namespace orvane

@@ -74,7 +74,9 @@ bool ProfileAvatarHandler::IsLocked(const ProfileAvatarInfo* avatar) const {
 }
 
 void ProfileAvatarHandler::AvatarPurchased(const ProfileAvatarInfo* avatar) {
-    if (IsLocked(avatar)) (owned_.*KindOf(avatar)->unlocked).append(avatar->id);
+    if (!IsLocked(avatar)) return;
+    (owned_.*KindOf(avatar)->unlocked).append(avatar->id);
+    changes_.Bump();
 }
 
 Json ProfileAvatarHandler::GetPurchasedData(Json data) const {
@@ -94,7 +96,7 @@ bool ProfileAvatarHandler::SetPurchasedData(const Json& data, int serializationV
         if (!ids) return false;
         read.*kind.unlocked = *ids;
     }
-    owned_ = read;
+    changes_.Set(owned_, read);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "foundation/RarityType.h"
+#include "platform/engine/Revision.h"
 #include "profile/avatars/ProfileAvatarInfo.h"
 
 namespace orvane {
@@ -35,6 +36,8 @@ public:
 
     Json GetPurchasedData(Json data = {}) const;
     bool SetPurchasedData(const Json& data, int serializationVersion);
+    /// Moves with every change of what is owned.
+    const Revision& Changes() const { return changes_; }
 
 protected:
     void Awake() override;
@@ -42,6 +45,7 @@ protected:
 private:
     struct Owned {
         QList<int> cashUnlocked, coinUnlocked, rupeeUnlocked, earnUnlocked;
+        bool operator==(const Owned&) const = default;
     };
     /// How one kind's list is saved.
     struct Kind {
@@ -59,7 +63,9 @@ private:
 
     std::deque<ProfileAvatarInfo> entries_;
     ProfileAvatarInfoScriptable freeAvatars, cashAvatars, coinAvatars, rupeeAvatars, earnAvatars;
+    /// Every change goes through changes_.
     Owned owned_;
+    Revision changes_;
 };
 
 }  // namespace orvane

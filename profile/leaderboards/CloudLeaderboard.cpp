@@ -36,6 +36,7 @@ void CloudLeaderboard::CheckAndResetCurrentTime() {
     LastTime = CurrentTime.isEmpty() ? now : std::max(LastTime, CurrentTime);
     CurrentTime = now;
     Wins = 0;
+    changes_.Bump();
     ForgetRanking();
 }
 
@@ -47,7 +48,7 @@ void CloudLeaderboard::AddWin(int winCount) {
     if (!ServerHandler::Instance->IsAuthenticated()) return;
     if (!ServerDataTimeHandler::Instance->IsDateFetched()) return;
     CheckAndResetCurrentTime();
-    Wins = static_cast<int>(std::clamp<qint64>(qint64{Wins} + winCount, 0, INT_MAX));
+    changes_.Set(Wins, static_cast<int>(std::clamp<qint64>(qint64{Wins} + winCount, 0, INT_MAX)));
     if (lastRank < CloudLeaderboardHandler::MaxPlayers || Wins > lowestScore) {
         UploadWin(CurrentTime);
     } else {
@@ -66,7 +67,7 @@ void CloudLeaderboard::UploadWin(const QString& docName) {
         if (docName != CurrentTime || uid != ServerHandler::Instance->UserId()) return;
         if (placed.Ok() && placed.value.ranking) return Cache(*placed.value.ranking);
         // More wins may have been counted while the upload ran.
-        Wins = std::max(Wins, placed.value.adoptedWins.value_or(0));
+        changes_.Set(Wins, std::max(Wins, placed.value.adoptedWins.value_or(0)));
         lastRank = lowestScore = 0;
     });
 }
@@ -119,6 +120,7 @@ Json CloudLeaderboard::GetLeaderboardData(Json data) const {
 }
 
 void CloudLeaderboard::SetLeaderboardData(const Json& data, int serializationVersion) {
+    changes_.Bump();
     Wins = 0;
     LastTime = CurrentTime = GetCurrentTime();
     overdue_.clear();

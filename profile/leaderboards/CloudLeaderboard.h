@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Revision.h"
 #include "profile/leaderboards/BoardDocument.h"
 #include "profile/leaderboards/LeaderboardType.h"
 
@@ -10,8 +11,9 @@ namespace orvane {
 /// periods whose rank reward is still to be settled.
 class CloudLeaderboard {
 public:
-    /// `owner` runs the board's routines, and outlives it.
-    CloudLeaderboard(Component* owner, LeaderboardType type) : Leaderboard(type), owner_(owner) {}
+    /// `owner` runs the board's routines and counts its changes in `changes`; both outlive it.
+    CloudLeaderboard(Component* owner, Revision& changes, LeaderboardType type)
+        : Leaderboard(type), owner_(owner), changes_(changes) {}
     CloudLeaderboard(const CloudLeaderboard&) = delete;
 
     const LeaderboardType Leaderboard;
@@ -57,6 +59,8 @@ private:
     void Settle(const QString& period);
 
     Component* owner_;
+    /// Bumped with every change of the saved fields below.
+    Revision& changes_;
     /// The period that Wins belongs to; empty until it is known.
     QString CurrentTime;
     /// Lower than CurrentTime while that finished period is unsettled.

@@ -12,7 +12,7 @@ constexpr BoardPeriod kBoardPeriods[] = {BoardPeriod::Daily, BoardPeriod::Weekly
 }  // namespace
 
 CloudLeaderboardHandler::CloudLeaderboardHandler() {
-    for (const BoardInfo& info : kBoardInfos) boards_.emplace_back(this, info.type);
+    for (const BoardInfo& info : kBoardInfos) boards_.emplace_back(this, changes_, info.type);
 }
 
 void CloudLeaderboardHandler::AddWin(int leaderboardType, int winCount) {

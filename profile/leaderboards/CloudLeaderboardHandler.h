@@ -31,6 +31,8 @@ public:
     /// The server allows this to administrators only.
     void DeleteLeaderboard(LeaderboardType type, const QString& docName);
 
+    /// Moves with every change of a board's saved state.
+    const Revision& Changes() const { return changes_; }
     Json GetLeaderboardData(Json data = {}) const;
     /// Always true: a board whose entry cannot be read starts afresh, and the others are kept.
     bool SetLeaderboardData(const Json& data, int serializationVersion);
@@ -55,6 +57,7 @@ private:
     CloudLeaderboard& Board(LeaderboardType type) { return boards_[static_cast<int>(type)]; }
     Routine PayPrizes(RoutineHandle earlierChain);
 
+    Revision changes_;
     /// By LeaderboardType.
     std::deque<CloudLeaderboard> boards_;
     RoutineHandle latestChain_;

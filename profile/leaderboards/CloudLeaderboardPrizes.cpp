@@ -20,6 +20,7 @@ bool CloudLeaderboard::IsOwed(const QString& uid, const QString& period) const {
 }
 
 void CloudLeaderboard::Settle(const QString& period) {
+    changes_.Bump();
     overdue_.removeAll(period);
     if (LastTime == period) LastTime = CurrentTime;
 }

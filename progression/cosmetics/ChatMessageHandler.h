@@ -16,7 +16,7 @@ public:
     const ChatMessageInfo* GetMessage(int id) const { return catalogue_.Find(id); }
 
     bool AddSelectedMessage(int id) { return AddSelected(id); }
-    void RemoveSeletedMessage(int id) { selected.removeAll(id); }
+    void RemoveSeletedMessage(int id) { RemoveSelected(id); }
     void PurchaseChatMessage(int id) { Unlock(id); }
 
     /// Null gives a new player's selection; a saved empty selection stays empty.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Revision.h"
 #include "progression/cosmetics/CosmeticCatalogue.h"
 #include "progression/cosmetics/CosmeticSection.h"
 
@@ -14,8 +15,9 @@ class CosmeticHandler : public Component {
 public:
     using Entries = QList<const Info*>;
 
-    Selection selected{};
-    QList<int> unlocked;
+    /// Moves with every change of what is owned or selected.
+    const Revision& Changes() const { return changes_; }
+    const QList<int>& Unlocked() const { return unlocked; }
 
     bool IsPurchased(const Info* entry) const {
         return !entry->NeedsUnlocking() || unlocked.contains(entry->id);
@@ -53,7 +55,9 @@ protected:
         : catalogue_(std::move(catalogue)) {}
 
     void Unlock(int id) {
-        if (!unlocked.contains(id)) unlocked.append(id);
+        if (unlocked.contains(id)) return;
+        unlocked.append(id);
+        changes_.Bump();
     }
 
     Entries SelectedEntries() const {
@@ -64,11 +68,15 @@ protected:
     bool Restore(CosmeticSection& section, Selection selection) {
         const QList<int> owned = section.UnlockedIds();
         if (!section.Ok()) return false;
-        selected = std::move(selection);
-        unlocked = owned;
+        changes_.Set(selected, std::move(selection));
+        changes_.Set(unlocked, owned);
         return true;
     }
 
+    // Every change goes through changes_.
+    Selection selected{};
+    QList<int> unlocked;
+    Revision changes_;
     const CosmeticCatalogue<Info> catalogue_;
 
 private:
@@ -87,8 +95,14 @@ protected:
     /// False when the selection is full.
     bool AddSelected(int id) {
         if (this->selected.size() >= maxAllowed) return false;
-        if (!this->selected.contains(id)) this->selected.append(id);
+        if (this->selected.contains(id)) return true;
+        this->selected.append(id);
+        this->changes_.Bump();
         return true;
+    }
+
+    void RemoveSelected(int id) {
+        if (this->selected.removeAll(id) > 0) this->changes_.Bump();
     }
 };
 

@@ -16,7 +16,7 @@ public:
     const DeckBackInfo* GetSelectedDeckBack() const { return GetDeckBack(selected); }
     const DeckBackInfo* GetDeckBack(int id) const { return catalogue_.Find(id); }
 
-    void Select(int id) { selected = id; }
+    void Select(int id) { changes_.Set(selected, id); }
     void PurchaseDeckBack(int id) { Unlock(id); }
 
     bool SetPurchasedData(const Json& data, int serializationVersion) {

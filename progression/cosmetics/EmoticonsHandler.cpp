@@ -16,8 +16,8 @@ EmoticonsHandler::EmoticonsHandler()
 bool EmoticonsHandler::SetPurchasedData(const Json& data, int serializationVersion) {
     CosmeticSection section(data, serializationVersion, 'E');
     if (!Restore(section, section.SelectedIds())) return false;
-    if (selected.isEmpty()) selected = kStarterEmoticons;
-    if (unlocked.isEmpty()) unlocked = kStarterEmoticons;
+    if (selected.isEmpty()) changes_.Set(selected, kStarterEmoticons);
+    if (unlocked.isEmpty()) changes_.Set(unlocked, kStarterEmoticons);
     return true;
 }
 

@@ -16,7 +16,7 @@ public:
     const EmoticonInfo* GetEmoticon(int id) const { return catalogue_.Find(id); }
 
     bool AddSelectedEmoticon(int id) { return AddSelected(id); }
-    void RemoveSeletedEmoticon(int id) { selected.removeAll(id); }
+    void RemoveSeletedEmoticon(int id) { RemoveSelected(id); }
     void PurchaseEmoticon(int id) { Unlock(id); }
 
     /// A list that comes out empty becomes the four emoticons that everyone starts with.

@@ -7,12 +7,12 @@ namespace orvane {
 
 void ThemesHandler::Start() {
     ThemeSetter::LoadSelectedTheme();
-    selected = static_cast<int>(ThemeSetter::Theme);
+    Select(static_cast<int>(ThemeSetter::Theme));
     Instantiate("Prefabs/ThemeSetters", this);
 }
 
 bool ThemesHandler::IsSelected(const ThemeInfo* theme) {
-    selected = static_cast<int>(ThemeSetter::Theme);
+    Select(static_cast<int>(ThemeSetter::Theme));
     return CosmeticHandler::IsSelected(theme);
 }
 

@@ -17,7 +17,7 @@ public:
     const ThemeInfo* GetTheme(int id) const { return catalogue_.Find(id); }
 
     bool IsSelected(const ThemeInfo* theme);
-    void Select(int id) { selected = id; }
+    void Select(int id) { changes_.Set(selected, id); }
     void PurchaseTheme(int id) { Unlock(id); }
 
     bool SetPurchasedData(const Json& data, int serializationVersion);

@@ -53,16 +53,29 @@ void DailyTaskController::GenerateTodayTasks() {
     for (int i = 0; i < count; ++i) tasks.swapItemsAt(i, Random::Range(0, count));
     IsAnyTaskCompleted = true;
     IsJackPotClaimed = false;
+    changes_.Bump();
 }
 
-const QList<DailyTask*>& DailyTaskController::GetTodayTasks() {
+void DailyTaskController::CollectPrize(const DailyTask& task) {
+    const auto found = taskPool.find(task.Id);
+    if (found == taskPool.end()) return;
+    changes_.Set(found->second.IsPrizeCollected, true);
+    IsAnyTaskCompleted = false;
+}
+
+void DailyTaskController::ClaimJackPot() { changes_.Set(IsJackPotClaimed, true); }
+
+QList<const DailyTask*> DailyTaskController::GetTodayTasks() {
     if (tasks.isEmpty()) GenerateTodayTasks();
-    return tasks;
+    return {tasks.begin(), tasks.end()};
 }
 
 void DailyTaskController::Advance(const QStringList& ids, int amount) {
-    for (DailyTask* task : GetTodayTasks()) {
-        if (ids.contains(task->Id)) task->AddProgress(amount);
+    GetTodayTasks();
+    for (DailyTask* task : tasks) {
+        if (!ids.contains(task->Id)) continue;
+        task->AddProgress(amount);
+        changes_.Bump();
     }
 }
 
@@ -117,6 +130,7 @@ bool DailyTaskController::SetTasksData(const Json& data, int /*serializationVers
     const Json& saved = json::Field(data, "D");
     if (!saved.is_array()) return saved.is_null();
 
+    changes_.Bump();
     tasks.clear();
     for (const Json& entry : saved) RestoreTask(json::AsText(entry).value_or(""));
     IsJackPotClaimed = json::AsText(json::Field(data, "J")) == "1";

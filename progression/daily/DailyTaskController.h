@@ -5,6 +5,7 @@
 #include "foundation/wallet/Global.h"
 #include "match/flow/GameRulesManager.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Revision.h"
 #include "progression/daily/DailyTask.h"
 
 namespace orvane {
@@ -18,12 +19,19 @@ public:
     static inline Ref<DailyTaskController> Instance;
     /// There is something new to see: the main menu shows its alert.
     static inline bool IsAnyTaskCompleted = false;
+    /// Changes through ClaimJackPot, which marks it.
     static inline bool IsJackPotClaimed = false;
+
+    /// Moves with every change of the day's tasks, of their progress or of what was collected.
+    const Revision& Changes() const { return changes_; }
+    void CollectPrize(const DailyTask& task);
+    void ClaimJackPot();
 
     /// One task of each group, in any order. What was not collected is lost.
     void GenerateTodayTasks();
-    /// Draws first when there are none. The tasks live as long as the controller.
-    const QList<DailyTask*>& GetTodayTasks();
+    /// Draws first when there are none. The tasks live as long as the controller, and change only
+    /// through it.
+    QList<const DailyTask*> GetTodayTasks();
 
     void FreeCurrencyEarned(int amount, Global::CurrencyType currency);
     void GamePlayed(bool isSinglePlayer, GameRulesManager::GameMode mode, bool isEvent,
@@ -51,6 +59,7 @@ private:
 
     std::map<QString, DailyTask> taskPool;
     QList<DailyTask*> tasks;
+    Revision changes_;
 };
 
 }  // namespace orvane

@@ -61,6 +61,7 @@ ChallengePtr EventsHandler::GetChallengeInfo(int id) const {
 
 void EventsHandler::JoinChallengeInfo(const ChallengePtr& challenge) {
     if (FindJoined(challenge->Id)) return;
+    changes_.Bump();
     challenge->Entered = true;
     challenges.append(challenge);
     if (challenge->Id == kFreeChallengeId) isFreeChallenge = false;
@@ -75,12 +76,34 @@ void EventsHandler::JoinChallengeInfo(const ChallengePtr& challenge) {
 void EventsHandler::RemoveChallenge(const ChallengeInfo& challenge) {
     const ChallengePtr joined = FindJoined(challenge.Id);
     if (!joined) return;
+    changes_.Bump();
     challenges.removeOne(joined);
     if (challenge.IsWon()) StatsHandler::Instance->AddEventWon(challenge.Id);
 }
 
 void EventsHandler::UnlockChallenge(int id) {
-    if (!unlocked.contains(id)) unlocked.append(id);
+    if (unlocked.contains(id)) return;
+    unlocked.append(id);
+    changes_.Bump();
+}
+
+void EventsHandler::Play(const ChallengePtr& challenge) {
+    ActiveChallenge = challenge;
+    IsPlaying = true;
+    ActiveChallengeStatus = EventGameStatus::Started;
+    changes_.Bump();
+}
+
+void EventsHandler::ReportResult(bool isWin) {
+    if (!IsPlaying) return;
+    changes_.Set(ActiveChallengeStatus, isWin ? EventGameStatus::Won : EventGameStatus::Lose);
+}
+
+void EventsHandler::StopPlaying() { changes_.Set(IsPlaying, false); }
+
+void EventsHandler::CountLastMatch(ChallengeInfo& challenge, bool isWin) {
+    ++(isWin ? challenge.Wins : challenge.Loses);
+    changes_.Bump();
 }
 
 Json EventsHandler::GetEventsData(Json data) const {
@@ -100,6 +123,7 @@ Json EventsHandler::GetEventsData(Json data) const {
 }
 
 bool EventsHandler::SetEventsData(const Json& data, int /*serializationVersion*/) {
+    changes_.Bump();
     const Json& saved = json::Field(data, "ET");
     if (!saved.is_null() && !saved.is_object()) return false;
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Revision.h"
 #include "progression/events/ChallengeInfo.h"
 
 namespace orvane {
@@ -12,10 +13,22 @@ class EventsHandler : public Component {
 public:
     static inline Ref<EventsHandler> Instance;
 
+    // Read them freely; they change through the operations below, which mark the change.
     /// A challenge's match is running, or waits to be counted.
     static inline bool IsPlaying = false;
     static inline EventGameStatus ActiveChallengeStatus = EventGameStatus::Started;
     ChallengePtr ActiveChallenge;
+
+    /// Moves with every change of the saved state, a joined challenge's score included.
+    const Revision& Changes() const { return changes_; }
+    /// A match of the challenge starts.
+    void Play(const ChallengePtr& challenge);
+    /// The match of the challenge ended so, if one runs.
+    void ReportResult(bool isWin);
+    /// The match has been counted, or will never be.
+    void StopPlaying();
+    /// Counts the last match in the challenge's score.
+    void CountLastMatch(ChallengeInfo& challenge, bool isWin);
 
     /// The joined challenge, or else a fresh one; null for an id that the table lacks.
     ChallengePtr GetChallengeInfo(int id) const;
@@ -54,6 +67,7 @@ private:
     QList<int> unlocked;
     /// The first challenge costs nothing the first time.
     bool isFreeChallenge = true;
+    Revision changes_;
 };
 
 }  // namespace orvane

@@ -50,12 +50,14 @@ void InventoryHandler::PurchaseItem(QChar id, int count) {
     int& held = CountOf(inventory, id);
     held =
         static_cast<int>(std::min<qint64>(qint64{held} + count, std::numeric_limits<int>::max()));
+    changes_.Bump();
     OnChanged();
 }
 
 bool InventoryHandler::ConsumeItem(QChar id) {
     if (GetItemCount(id) <= 0) return false;
     --CountOf(inventory, id);
+    changes_.Bump();
     DailyTaskController::Instance->InventoryCardConsumed(id);
     if (const ItemInfo* item = GetItem(id)) {
         AnalyticsController::LogEvent("ItemConsumed_" + item->EventName());
@@ -86,7 +88,7 @@ Json InventoryHandler::GetPurchasedData(Json data) const {
 bool InventoryHandler::SetPurchasedData(const Json& data, int /*serializationVersion*/) {
     const std::optional<Counts> loaded = ParseFromDictionary(data, "II");
     if (!loaded) return false;
-    inventory = *loaded;
+    changes_.Set(inventory, *loaded);
     OnChanged();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Revision.h"
 #include "progression/items/ItemInfoScriptable.h"
 
 namespace orvane {
@@ -48,6 +49,8 @@ public:
     /// The item that the winner of a match finds.
     const ItemInfo* GetRandomDrop(RarityType rarity) const;
 
+    /// Moves with every change of a count.
+    const Revision& Changes() const { return changes_; }
     /// Adds "II" to the map.
     Json GetPurchasedData(Json data = {}) const;
     /// Null gives a new player's inventory. False, and nothing changes, when "II" is no list.
@@ -67,7 +70,9 @@ private:
     static std::optional<Counts> ParseFromDictionary(const Json& data, std::string_view key);
 
     const ItemInfoScriptable items = ItemInfoScriptable::Load();
+    /// Every change goes through changes_.
     Counts inventory = StartingCounts();
+    Revision changes_;
 };
 
 }  // namespace orvane

@@ -39,6 +39,7 @@ void MapHandler::Awake() {
 }
 
 void MapHandler::TakeProgress(const std::vector<MapCountry>& countries) {
+    changes_.Bump();
     for (const MapCountry& country : countries) {
         Countries[country.Id].IsUnlocked = country.IsUnlocked;
         std::ranges::copy(country.Locations, Countries[country.Id].Locations.begin());

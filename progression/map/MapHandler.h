@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Revision.h"
 #include "progression/map/MapCountry.h"
 
 namespace orvane {
@@ -17,6 +18,11 @@ public:
     /// Goes back to a new player's map.
     void CreateCountries() { TakeProgress(table_); }
 
+    /// Moves with every change of progress.
+    const Revision& Changes() const { return changes_; }
+    /// Countries and locations change in place, and mark it here.
+    void MarkChanged() { changes_.Bump(); }
+
     Json GetMapData(Json data = {}) const;
     /// Null gives a new player's map. A malformed section is refused, and nothing changes.
     bool SetMapData(const Json& data, int serializationVersion);
@@ -29,6 +35,7 @@ private:
 
     std::vector<MapCountry> table_;
     std::vector<MapCountry> Countries;
+    Revision changes_;
 };
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include "foundation/wallet/Global.h"
 #include "profile/avatars/AvatarFrameHandler.h"
 #include "profile/leaderboards/CloudLeaderboardHandler.h"
+#include "progression/map/MapHandler.h"
 #include "progression/map/ui/MapRewardPopup.h"
 
 namespace orvane {
@@ -10,12 +11,14 @@ namespace orvane {
 void MapLocation::AddWin() {
     CloudLeaderboardHandler::Instance->AddWin(2, 1);
     ++Wins;
+    MapHandler::Instance->MarkChanged();
 }
 
 void MapLocation::CheckForReward(Action then) {
     if (Wins < WinsRequired) return Invoke(then);
     Wins -= WinsRequired;
     ++CompleteCounter;
+    MapHandler::Instance->MarkChanged();
     Global::CreditCurrency(Global::CurrencyType::Coins, Rewards.Coins);
     AvatarFrameHandler::Instance->PurchaseFrame(Rewards.Frame);
     if (MapRewardPopup* shown = MapRewardPopup::ShowUI())

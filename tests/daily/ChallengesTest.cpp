@@ -48,11 +48,11 @@ TEST_F(Challenges, TheFirstIsJoinedFreePlayedToAMilestoneAndCollected) {
     Enter(0);
     Press("Join");
     EXPECT_EQ(Coins(), 150);
-    EXPECT_EQ(StatsHandler::Instance->EventsStats[0].played, 1);
+    EXPECT_EQ(StatsHandler::Instance->Statistics().EventsStats.value(0).played, 1);
 
     for (const bool win : {true, false, true}) PlayMatch(win);
     EXPECT_EQ(Saved()["C"], Json::parse(R"([{"0":["2","1"]}])"));
-    EXPECT_EQ(StatsHandler::Instance->TotalPlayed(), 0);
+    EXPECT_EQ(StatsHandler::Instance->Statistics().TotalPlayed(), 0);
     Press("Close");
     Press("Events");
     EXPECT_TRUE(Shows("PROGRESS: 2/5     ENTER"));
@@ -65,7 +65,7 @@ TEST_F(Challenges, TheFirstIsJoinedFreePlayedToAMilestoneAndCollected) {
     Press("Close");
     EXPECT_EQ(Coins(), 150);
     EXPECT_EQ(InventoryHandler::Instance->GetItemCount('S'), cards + 1);
-    EXPECT_EQ(StatsHandler::Instance->EventsStats[0].won, 0);
+    EXPECT_EQ(StatsHandler::Instance->Statistics().EventsStats.value(0).won, 0);
     EXPECT_THAT(State()["events"], Contains("Challenge_0_DoneAt_2"));
 
     Enter(0);
@@ -90,7 +90,7 @@ TEST_F(Challenges, TheLastWinPaysEveryMilestoneAndCountsAsWon) {
     EXPECT_EQ(Coins(), 1000);
     EXPECT_GE(InventoryHandler::Instance->GetItemCount('L'), 3);
     EXPECT_EQ(Save()["PET"]["U"].size(), owned.size() + 1);
-    EXPECT_EQ(StatsHandler::Instance->EventsStats[4].won, 1);
+    EXPECT_EQ(StatsHandler::Instance->Statistics().EventsStats.value(4).won, 1);
 }
 
 TEST_F(Challenges, CashUnlocksOneForGoodAndCoinsJoinItOnce) {

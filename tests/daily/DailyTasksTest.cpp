@@ -13,10 +13,11 @@ class DailyTasks : public GameTest {
 protected:
     static DailyTaskController& Tasks() { return *DailyTaskController::Instance; }
 
-    /// Makes these today's tasks, without progress.
-    static void Assign(const QStringList& ids) {
+    /// Makes these today's tasks, with that progress.
+    static void Assign(const QStringList& ids, int progress = 0) {
         Json saved;
-        for (const QString& id : ids) saved["D"].push_back(id + ":0:0");
+        for (const QString& id : ids)
+            saved["D"].push_back(id + ":" + QString::number(progress) + ":0");
         Tasks().SetTasksData(saved, 1);
     }
 
@@ -30,12 +31,13 @@ protected:
 
     /// The progress since the last call, as in "0a=25 0b=25".
     static QString TakeProgress() {
-        QStringList advanced;
-        for (DailyTask* task : Tasks().GetTodayTasks()) {
+        QStringList advanced, ids;
+        for (const DailyTask* task : Tasks().GetTodayTasks()) {
             if (task->Progress > 0)
                 advanced.append(task->Id + "=" + QString::number(task->Progress));
-            task->Reset();
+            ids.append(task->Id);
         }
+        Assign(ids);
         return advanced.join(' ');
     }
 
@@ -177,11 +179,15 @@ TEST_F(DailyTasks, ADayHasOneFreshTaskOfEachGroupAndEveryTaskComesUp) {
     for (int day = 0; day < 200; ++day) {
         Tasks().GenerateTodayTasks();
         std::multiset<char> groups;
-        for (DailyTask* task : Tasks().GetTodayTasks()) {
-            EXPECT_EQ(std::exchange(task->Progress, 1), 0);
+        QStringList ids;
+        for (const DailyTask* task : Tasks().GetTodayTasks()) {
+            EXPECT_EQ(task->Progress, 0);
             groups.insert("012244"[task->Id[0].digitValue()]);
             seen.insert(task->Id);
+            ids.append(task->Id);
         }
+        // Which the next day's draw must clear.
+        Assign(ids, 1);
         EXPECT_THAT(groups, testing::ElementsAre('0', '1', '2', '4'));
     }
     EXPECT_EQ(seen.size(), 23);

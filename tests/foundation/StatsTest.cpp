@@ -18,7 +18,7 @@ TEST_F(Statistics, KeepTheirSavedFormAndRefuseAMalformedOne) {
     EXPECT_EQ(stats.GetData(), saved);
 
     stats.SetData({}, 1);
-    EXPECT_EQ(stats.TotalPlayed(), 0);
+    EXPECT_EQ(stats.Statistics().TotalPlayed(), 0);
     EXPECT_TRUE(stats.SetData(saved, 1));
     EXPECT_FALSE(stats.SetData(Json::parse(R"({"ST": {"S": "9"}})"), 1));
     EXPECT_EQ(stats.GetData(), saved);

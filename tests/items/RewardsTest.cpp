@@ -73,7 +73,7 @@ TEST_F(Rewards, OnlyTheChallengePopupTurnsEmoticonCardsIntoEmoticons) {
     EXPECT_EQ(Held(*this, 'S'), 2 * 2);
     EXPECT_EQ(EventsFrom(*this, "EmoticonRewarded_").size(), 2);
     const EmoticonsHandler& owner = *EmoticonsHandler::Instance;
-    EXPECT_EQ(owner.GetEmoticon(owner.unlocked.last())->rarity, RarityType::Special);
+    EXPECT_EQ(owner.GetEmoticon(owner.Unlocked().last())->rarity, RarityType::Special);
 }
 
 TEST_F(Rewards, ALevelGainedInAMatchPaysALegendaryCard) {

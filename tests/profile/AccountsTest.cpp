@@ -5,6 +5,7 @@
 
 #include "tests/support/AccountSteps.h"
 #include "tests/support/Device.h"
+#include "tests/support/FaultyLink.h"
 #include "tests/support/Match.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/WireClient.h"
@@ -451,6 +452,87 @@ TEST_F(CloudAccounts, AWriteWhoseAnswerWasLostIsKnownAsThisDevicesOwn) {
     EXPECT_FALSE(phone.Shows("WHICH PROGRESS?"));
     EXPECT_EQ(phone.Cash(), 6500);
     EXPECT_EQ(CloudCash(), 6500);
+}
+
+/// What follows a write of the progress that the server carried out, but whose answer was lost.
+enum class Aftermath { MoreProgress, ARestart, TheServerRestarting, AChangeElsewhere };
+
+std::string NameOf(Aftermath aftermath) {
+    constexpr std::array kNames{"MoreProgress", "ARestart", "TheServerRestarting",
+                                "AChangeElsewhere"};
+    return kNames[static_cast<int>(aftermath)];
+}
+
+/// The phone reaches the server through a link that can lose an answer and cut the line.
+class LostAnswer : public CloudAccounts, public testing::WithParamInterface<Aftermath> {
+protected:
+    void SetUp() override {
+        phone.options.server = link.Url();
+        phone.Restart();
+        CloudAccounts::SetUp();
+    }
+
+    FaultyLink link{server.Url()};
+};
+
+TEST_P(LostAnswer, OnlyAChangeElsewhereAsksWhichProgress) {
+    RegisterAnnWith(5000);
+    link.LoseAnswerTo("doc.commit", "\"users/");
+    phone.SetWallet(6000, 100);
+    phone.Advance(2);
+    ASSERT_EQ(CloudCash(), 6000) << "the write did not reach the server";
+    // More progress while the line is down: a purchase, say.
+    phone.SetWallet(6580, 100);
+    phone.Advance(2);
+    switch (GetParam()) {
+        case Aftermath::MoreProgress:
+            break;
+        case Aftermath::ARestart:
+            phone.Kill();
+            phone.Restart();
+            phone.Advance(2);
+            break;
+        case Aftermath::TheServerRestarting:
+            server.Restart();
+            break;
+        case Aftermath::AChangeElsewhere:
+            CallAsAnn("users", "merge", {{"PAF", {{"S", "elsewhere"}}}});
+            break;
+    }
+    link.Mend();
+
+    const bool isChangedElsewhere = GetParam() == Aftermath::AChangeElsewhere;
+    phone.WaitUntil([&] { return phone.Shows("WHICH PROGRESS?") || CloudCash() == 6580; });
+    phone.Advance(2);
+    EXPECT_EQ(phone.Shows("WHICH PROGRESS?"), isChangedElsewhere);
+    if (isChangedElsewhere) return;
+    EXPECT_EQ(phone.Cash(), 6580);
+    EXPECT_EQ(CloudCash(), 6580);
+}
+
+INSTANTIATE_TEST_SUITE_P(Then, LostAnswer,
+                         testing::Values(Aftermath::MoreProgress, Aftermath::ARestart,
+                                         Aftermath::TheServerRestarting,
+                                         Aftermath::AChangeElsewhere),
+                         [](const testing::TestParamInfo<Aftermath>& aftermath) {
+                             return NameOf(aftermath.param);
+                         });
+
+/// Daily tasks and boards change by themselves, here and on the other device, and are no
+/// progress: a copy that differs only in them is no reason to ask.
+TEST_F(CloudAccounts, SectionsThatChangeByThemselvesAreNoProgressFromElsewhere) {
+    RegisterAnnWith(5000);
+    Json board = phone.Save().at("LDR");
+    board["GD"]["W"] = "4";
+    wire::Json elsewhere = wire::Json::parse(R"({"DTS": {"D": ["0a:9:0", "1a:1:0"], "J": "0"}})");
+    elsewhere["LDR"] = wire::Json::parse(board.dump());
+    CallAsAnn("users", "merge", elsewhere);
+    board["GD"]["W"] = "2";
+    phone.Prepare(
+        {{"DTS", Json::parse(R"({"D": ["0b:3:0", "1b:1:0"], "J": "0"})")}, {"LDR", board}});
+    phone.Advance(4);
+    EXPECT_FALSE(phone.Shows("WHICH PROGRESS?"));
+    EXPECT_EQ(CallAsAnn("users").at("DTS"), phone.Save().at("DTS"));
 }
 
 /// A disk that has no room keeps the device from noting what it uploaded, but not from uploading.

@@ -246,5 +246,53 @@ TEST_F(DamagedSave, WithNoGoodCopyLeftKeepsTheFilesAsideAndSaysSo) {
     EXPECT_EQ(ReadFile(phone.DataDir() / "AppPrefs.bin.damaged"), damaged);
 }
 
+/// Something that is no file, such as a folder, stands where a save writes one of its files.
+TEST_F(DamagedSave, WhatStandsInThePlaceOfAFileIsMovedAsideAndSavingGoesOn) {
+    const std::filesystem::path dir = phone.DataDir().Path();
+    int cash = 4321;
+    for (const std::string name : {"settings.json", "settings.json.tmp", "AppPrefs.bin",
+                                   "AppPrefs.bin.next", "AppPrefs.bin.next.tmp", "AppPrefs.good"}) {
+        std::filesystem::remove(dir / name);
+        std::filesystem::create_directories(dir / name / "inside");
+        phone.Restart();
+        phone.ReachMenu();
+        EXPECT_EQ(phone.Cash(), cash) << name;
+        phone.SetWallet(++cash, 1234);
+        phone.Advance(6);
+        EXPECT_FALSE(phone.Shows("PROGRESS NOT SAVED!")) << name;
+        phone.Kill();
+        phone.Restart();
+        phone.ReachMenu();
+        EXPECT_EQ(phone.Cash(), cash) << name;
+        EXPECT_TRUE(std::filesystem::is_directory(dir / (name + ".damaged") / "inside")) << name;
+        phone.Quit();
+    }
+}
+
+TEST(UnchangedSave, IsNotWrittenAgainWhenTheGameStarts) {
+    Device phone;
+    // The first two runs settle what a new player's first run leaves open, such as the periods
+    // of the boards, which are known only once the server's date is.
+    for (int run = 0; run < 2; ++run) {
+        phone.Restart();
+        phone.ReachMenu();
+        phone.Advance(2);
+        phone.Quit();
+    }
+    const auto lastWrites = [&] {
+        std::vector<std::filesystem::file_time_type> times;
+        for (const char* name : {"AppPrefs.bin", "AppPrefs.good", "settings.json"}) {
+            times.push_back(std::filesystem::last_write_time(phone.DataDir().Path() / name));
+        }
+        return times;
+    };
+    const auto before = lastWrites();
+    phone.Restart();
+    phone.ReachMenu();
+    phone.Advance(2);
+    phone.Quit();
+    EXPECT_EQ(lastWrites(), before);
+}
+
 }  // namespace
 }  // namespace orvane::test

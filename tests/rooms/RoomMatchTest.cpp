@@ -7,13 +7,11 @@ namespace {
 
 constexpr char kPrizeNotice[] = "Hurray! You've won the public room match reward.";
 
-/// What closing the prize's pop-up adds to the wallet; after a match, with the match's own
-/// earnings.
-int TakePrize(Driver& phone) {
-    if (!phone.Shows(kPrizeNotice)) return 0;
-    const int before = phone.Coins();
+/// Closes the prize's pop-up; false when none is up.
+bool TakePrize(Driver& phone) {
+    if (!phone.Shows(kPrizeNotice)) return false;
     phone.Tap("Close");
-    return phone.Coins() - before;
+    return true;
 }
 
 TEST_F(PublicRooms, FourStartEarlyPlayAndArePaid) {
@@ -33,7 +31,11 @@ TEST_F(PublicRooms, FourStartEarlyPlayAndArePaid) {
     EXPECT_THAT(Document(room).at("W"), testing::UnorderedElementsAre("1", "3"));
 
     for (const int loser : {0, 2}) EXPECT_FALSE(Person(loser).Shows(kPrizeNotice));
-    for (const int winner : {1, 3}) EXPECT_GE(TakePrize(Person(winner)), kPrize);
+    for (const int winner : {1, 3}) {
+        EXPECT_TRUE(TakePrize(Person(winner)));
+        // With the match's own earnings.
+        EXPECT_GE(Person(winner).Coins() - (kPurse - kFee), kPrize);
+    }
     for (Driver* phone : All()) LeaveResults(*phone);
     AdvanceTogether(All(), 1);
     EXPECT_TRUE(Document(room).is_null());
@@ -65,9 +67,11 @@ TEST_F(PublicRooms, OneStartsOnTheCountdownWithBotsAndPaysForARematch) {
     ann.WaitUntil([&] { return Document(room).at("Z") == "1"; });
     ann.Advance(1);
     WinMatch(ann);
-    EXPECT_EQ(ann.Coins(), kPurse - kFee);
+    // Paid as its notice shows, in the same save that forgets what the room owes.
+    EXPECT_TRUE(ann.Shows(kPrizeNotice));
+    EXPECT_EQ(ann.Coins(), kPurse - kFee + kPrize);
 
-    // The room counts the prize as collected, and the device dies before it is handed over.
+    // The room counts the prize as collected, and the device dies before the notice is closed.
     ann.Kill();
     Reopen(ann);
     TakePrize(ann);

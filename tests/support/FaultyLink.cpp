@@ -78,6 +78,12 @@ void FaultyLink::Cut() {
     passed_.wait(lock, [this] { return connections_.empty(); });
 }
 
+void FaultyLink::LoseAnswerTo(const std::string& op, const std::string& containing) {
+    const std::lock_guard lock(mutex_);
+    loseOp_ = op;
+    loseContaining_ = containing;
+}
+
 void FaultyLink::Mend() {
     const std::lock_guard lock(mutex_);
     isCut_ = false;
@@ -133,6 +139,17 @@ bool FaultyLink::Pass(Connection& connection, bool isUp) {
     while (const auto frame = TakeWebSocketFrame(stream.unread)) {
         const std::string name = frame->message.value(isUp ? "op" : "event", "");
         const long id = frame->message.value("id", 0L);
+        if (isUp && !loseOp_.empty() && name == loseOp_ &&
+            frame->message.dump().find(loseContaining_) != std::string::npos) {
+            losing_ = id;
+            loseOp_.clear();
+        }
+        if (!isUp && losing_ != 0 && id == losing_) {
+            losing_ = 0;
+            isCut_ = true;
+            for (const Connection& other : connections_) ::shutdown(other.up.from, SHUT_RDWR);
+            return false;
+        }
         if (isUp && holdsOutgoing_ && (name == "chat.publish" || name == "chat.private")) {
             stream.kept += frame->bytes;
             connection.owed.insert(id);

@@ -24,6 +24,9 @@ public:
     void Hold(bool outgoing, bool incoming);
     /// Closes every connection, losing what was kept, and refuses new ones until `Mend`.
     void Cut();
+    /// The next request of that kind whose text holds `containing` reaches the server, and the
+    /// line is cut as its answer comes back, which is lost.
+    void LoseAnswerTo(const std::string& op, const std::string& containing);
     void Mend();
 
 private:
@@ -52,6 +55,9 @@ private:
     std::condition_variable passed_;
     std::list<Connection> connections_;
     bool holdsOutgoing_ = false, holdsIncoming_ = false, isCut_ = false;
+    std::string loseOp_, loseContaining_;
+    /// The request whose answer is to be lost; 0 while none is.
+    long losing_ = 0;
     std::thread thread_;
 };
 

@@ -13,7 +13,7 @@ public:
         const bool queued = AppPrefs::Flush();
         DiskQueue::Settle();
         const auto outcome = DiskQueue::TakeOutcome();
-        return queued && (!outcome || outcome->first);
+        return queued && (!outcome || outcome->ok);
     }
 };
 

@@ -25,7 +25,6 @@ struct LeavingAnswers {
             return account_screens::Tell(failureTitle, failureText);
         }
         ProfileHandler::Instance->LoadDefaultData();
-        ProfileHandler::Instance->SaveProfile();
         account_screens::Celebrate(title, text, event);
     }
 };

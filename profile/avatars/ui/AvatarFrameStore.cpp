@@ -72,7 +72,6 @@ void AvatarFrameStore::OnFramePressed(AvatarFrameCell* cell) {
     MoveMarkerTo(cell);
     AvatarFrameHandler::Instance->Select(frame->id);
     ProfileHandler::Instance->Profile.avatarFrame = frame->id;
-    ProfileHandler::Instance->SaveProfile();
     Preview();
     AnalyticsController::LogEvent("SelectedAvatarFrame_" + QString::number(frame->id));
 }

@@ -72,7 +72,6 @@ void AvatarsUI::OnAvatarClicked(ProfileDisplayUI* card) {
     }
     MoveMarkerTo(card);
     ProfileHandler::Instance->Profile.avatar = card->Avatar;
-    ProfileHandler::Instance->SaveProfile();
 }
 
 }  // namespace orvane

@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-void DailyTaskElementUI::SetTask(DailyTask* shown, const QColor& color, int index) {
+void DailyTaskElementUI::SetTask(const DailyTask* shown, const QColor& color, int index) {
     task = shown;
     bgColor = color;
     title = "TASK #" + QString::number(index);
@@ -31,9 +31,8 @@ void DailyTaskElementUI::LateUpdate() {
 void DailyTaskElementUI::OnButtonPressed(const QString&) {
     if (!task->IsCompleted()) return Invoke(task->OnEnter);
     reward->CollectReward();
-    task->IsPrizeCollected = true;
+    DailyTaskController::Instance->CollectPrize(*task);
     ShowProgress();
-    DailyTaskController::IsAnyTaskCompleted = false;
     AnalyticsController::LogEvent("RewardCollected_" + task->Id);
 }
 

@@ -25,7 +25,7 @@ public:
     FIELD(orvane::RewardElementUI, reward)
 
     /// `index` counts from 1.
-    void SetTask(DailyTask* shown, const QColor& color, int index);
+    void SetTask(const DailyTask* shown, const QColor& color, int index);
 
     void OnButtonPressed(const QString& name) override;
 
@@ -35,7 +35,7 @@ protected:
 private:
     void ShowProgress();
 
-    DailyTask* task = nullptr;
+    const DailyTask* task = nullptr;
 };
 
 }  // namespace orvane

@@ -13,7 +13,7 @@ void DailyTasksUI::Start() {
 }
 
 void DailyTasksUI::LoadTasks() {
-    for (int row = 0; DailyTask * task : DailyTaskController::Instance->GetTodayTasks()) {
+    for (int row = 0; const DailyTask* task : DailyTaskController::Instance->GetTodayTasks()) {
         const QColor color(bgColors->value(row, bgColors->first()));
         GetClonedSibling<DailyTaskElementUI>(taskRef)->SetTask(task, color, ++row);
     }
@@ -22,7 +22,7 @@ void DailyTasksUI::LoadTasks() {
 
 void DailyTasksUI::UpdateJackpotClaimButton() {
     const bool claimed = DailyTaskController::IsJackPotClaimed;
-    const auto& tasks = DailyTaskController::Instance->GetTodayTasks();
+    const auto tasks = DailyTaskController::Instance->GetTodayTasks();
     canClaimJackpot = !claimed && std::ranges::all_of(tasks, &DailyTask::IsCompleted);
     jackpotClaimButtonText = claimed ? "CLAIMED" : "CLAIM";
 }
@@ -30,7 +30,7 @@ void DailyTasksUI::UpdateJackpotClaimButton() {
 void DailyTasksUI::OnButtonPressed(const QString& name) {
     if (name == "Collect") {
         jackpot->CollectReward();
-        DailyTaskController::IsJackPotClaimed = true;
+        DailyTaskController::Instance->ClaimJackPot();
         UpdateJackpotClaimButton();
     }
     StackedUI::OnButtonPressed(name);

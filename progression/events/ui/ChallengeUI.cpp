@@ -19,7 +19,7 @@ ChallengeUI* ChallengeUI::ShowUI(int id) {
 }
 
 void ChallengeUI::EvaluateChallenge() {
-    EventsHandler::IsPlaying = false;
+    EventsHandler::Instance->StopPlaying();
     isEvaluationNeeded = true;
 }
 
@@ -77,7 +77,7 @@ void ChallengeUI::CalculateEarned() {
 void ChallengeUI::CountLastMatch() {
     // A match that never reported its result was left halfway, and is lost.
     const bool isWin = EventsHandler::ActiveChallengeStatus == EventGameStatus::Won;
-    ++(isWin ? info->Wins : info->Loses);
+    EventsHandler::Instance->CountLastMatch(*info, isWin);
     StartRoutine(EvaluateChallengeRoutine(isWin));
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/popups/NotEnough.h"
 #include "foundation/text/StringFormatMethods.h"
+#include "progression/map/MapHandler.h"
 #include "progression/map/ui/MapCountryUI.h"
 
 namespace orvane {
@@ -28,6 +29,7 @@ void MapElementUI::OnPressed() {
         [country = Country, card = Ref<MapElementUI>(this)](bool paid) {
             if (!paid) return ShowNotEnough(country->UnlockCurrency, "unlock this map");
             country->IsUnlocked = true;
+            MapHandler::Instance->MarkChanged();
             if (card) card->locked = false;
         });
 }

@@ -15,7 +15,7 @@ MapRewardPopup* MapRewardPopup::SetReward(const MapLocationRewards& rewards) {
 
 void MapRewardPopup::OnButtonPressed(const QString& name) {
     if (name == "Apply") {
-        AvatarFrameHandler::Instance->selected = Reward.Frame;
+        AvatarFrameHandler::Instance->Select(Reward.Frame);
         ProfileHandler::Instance->Profile.avatarFrame = Reward.Frame;
     }
     if (name == "Apply" || name == "Close") DestroyImmediate(this);

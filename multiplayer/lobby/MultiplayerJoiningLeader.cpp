@@ -5,6 +5,7 @@
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
+#include "platform/engine/Time.h"
 
 namespace orvane {
 namespace {
@@ -19,10 +20,7 @@ bool MultiplayerJoiningUI::IsInSearchChannel() const {
     return MultiplayerHandler::Instance->IsInSearchChannel();
 }
 
-bool MultiplayerJoiningUI::IsLeader() const {
-    const MultiplayerHandler* hub = MultiplayerHandler::Instance;
-    return IsInSearchChannel() ? hub->LeadsSearch() : hub->IsMaster();
-}
+bool MultiplayerJoiningUI::IsLeader() const { return MultiplayerHandler::Instance->Leads(); }
 
 void MultiplayerJoiningUI::Reconsider() {
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
@@ -48,12 +46,19 @@ Routine MultiplayerJoiningUI::AwaitLeader(QString leader) {
 
 void MultiplayerJoiningUI::ResumeSearch() {
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
-    hub->DeposeSearchLeader(hub->MasterUserId);
-    isSearchFinished = isLoadCommandTaken_ = isGameRoomJoined = false;
+    hub->DeposeSearchLeader(hub->MasterUserId, true);
+    isLoadCommandTaken_ = isGameRoomJoined = false;
     MultiplayerDataController::Instance->OnlinePlayers.clear();
     MultiplayerHandler::OnLoadSceneEvent.Subscribe(this, &MultiplayerJoiningUI::OnLoadSceneCommand);
     hub->SearchNextChannel();
-    waitingForPlayers_ = StartRoutine(WaitForPlayers(true));
+    SearchOn();
+}
+
+bool MultiplayerJoiningUI::HasTimeLeft() const { return Time::Now() - searchStart_ < waitTime; }
+
+void MultiplayerJoiningUI::SearchOn() {
+    isSearchFinished = false;
+    if (!waitingForPlayers_.IsRunning()) waitingForPlayers_ = StartRoutine(WaitForPlayers(true));
 }
 
 void MultiplayerJoiningUI::OnRandomRoomJoined(const QString&) { Reconsider(); }

@@ -2,6 +2,7 @@
 
 #include <QUuid>
 
+#include "multiplayer/Envelope.h"
 #include "multiplayer/RoomType.h"
 #include "multiplayer/transport/ChatCloudHandler.h"
 #include "platform/engine/Log.h"
@@ -65,7 +66,8 @@ void ChatCloudHandler::SearchNextChannel() {
     // One alone looks again from the first channel, where those who passed it by, or seats that
     // came free, are found first by everybody; but not in those that it gave up.
     const bool isAlone = IsSearchAlone();
-    if (!isAlone && IsInSearchChannel()) passed_.insert(RoomName);
+    // A player who was only slow there may be met there again.
+    if (IsSearchMisled()) passed_.insert(RoomName);
     const int number = isAlone ? 1 : searched_.number + 1;
     LeaveCurrentRoom();
     WhenConnected([this, next = searched_, number] {
@@ -129,9 +131,10 @@ void ChatCloudHandler::LeaveCurrentRoom() {
 }
 
 void ChatCloudHandler::AskPlayerToJoinMatch(const QString& player) {
-    const Json room{{"R", NewRoomName()}};
-    SendJoinRoomCommand(room);
-    SendJoinRoomCommand(player, room);
+    const QString room = NewRoomName();
+    SendJoinRoomCommand(player, {{"R", room}});
+    if (IsInSearchChannel()) return LeadSearchInto(envelope::V_JoinRoom, room);
+    SendJoinRoomCommand({{"R", room}});
 }
 
 bool ChatCloudHandler::EndSearchIfAllConnected() const {
@@ -140,8 +143,12 @@ bool ChatCloudHandler::EndSearchIfAllConnected() const {
 
 bool ChatCloudHandler::DisconnectIfSinglePlayerOrSendSceneLoadCommand() {
     if (GetPlayersCountInCurrentRoom() > 1) {
-        TakeTheLead();
-        SendLoadSceneCommand({{"R", NewRoomName()}});
+        if (IsInSearchChannel()) {
+            LeadSearchInto(envelope::V_LoadScene, NewRoomName());
+        } else {
+            TakeTheLead();
+            SendLoadSceneCommand({{"R", NewRoomName()}});
+        }
         return false;
     }
     // Also without a room, since the search may still be waiting for the connection.

@@ -13,6 +13,7 @@ class RecordingTransport : public MultiplayerHandler {
 public:
     using MultiplayerHandler::AskSearchTable;
     using MultiplayerHandler::BeginSearchIn;
+    using MultiplayerHandler::ChooseMasterAfter;
     QString MultiplayerType() const override { return type; }
     QStringList PlayersInRoom() const override { return members; }
     bool IsUserConnected(const QString& user) const override { return members.contains(user); }
@@ -165,12 +166,16 @@ TEST_F(HubTest, ASearchFollowsOnlyTheFirstOfItsTableWhoAnsweredThereAndAMatchOnl
     command("myself");
     EXPECT_EQ(moved, (QStringList{"squat", "myself"})) << "the device follows its own word";
 
-    // One who led nobody stays without the lead in the next channel of the search.
-    hub_->DeposeSearchLeader("other");
-    enter("channel-3", {"other", "myself"});
-    Receive("other", "R", "D", Offer());
-    EXPECT_EQ(hub_->SearchLeader(), "myself");
-    EXPECT_TRUE(hub_->IsSearchStuck());
+    // One who was slow to end the search leads again where it is met next; one who led nobody
+    // stays without the lead for the rest of the search.
+    for (const bool forTheSearch : {false, true}) {
+        hub_->DeposeSearchLeader("other", forTheSearch);
+        enter("channel-3", {"other", "myself"});
+        Receive("other", "R", "D", Offer());
+        EXPECT_EQ(hub_->SearchLeader(), forTheSearch ? "myself" : "other") << forTheSearch;
+        EXPECT_EQ(hub_->IsSearchStuck(), forTheSearch);
+        EXPECT_EQ(hub_->IsSearchMisled(), forTheSearch);
+    }
     enter("channel-4", {"squat", "other"});
     EXPECT_TRUE(hub_->IsSearchStuck()) << "a channel that holds more than its table";
     EXPECT_EQ(hub_->SearchLeader(), "");
@@ -202,6 +207,38 @@ TEST_F(HubTest, ASearchFollowsOnlyTheFirstOfItsTableWhoAnsweredThereAndAMatchOnl
     Receive("next", "G", "L", {{"R", "room-of-next"}});
     hub_->DeposeSearchLeader("squat");
     EXPECT_TRUE(moved.isEmpty());
+
+    // A leader who stalled past its time, and was deposed, is not followed when its command comes
+    // late, privately or to the room: the next in line has taken over on the other devices.
+    for (const char* type : {"R", "G"}) {
+        moved.clear();
+        enter("channel-8", {"stall", "next", "myself"}, 3);
+        Receive("stall", "R", "D", Offer());
+        Receive("next", "R", "D", Offer());
+        hub_->DeposeSearchLeader("stall");
+        Receive("stall", type, "L", {{"R", "room-of-stall"}});
+        EXPECT_TRUE(moved.isEmpty()) << type;
+        Receive("next", type, "L", {{"R", "room-of-next"}});
+        EXPECT_EQ(moved, QStringList{"next"}) << type;
+        EXPECT_EQ(hub_->MasterUserId, "next");
+    }
+}
+
+/// Who is the master of a room, and who leads a search, come from the room's one order of arrival,
+/// which every member sees alike, and never from the ids themselves.
+TEST_F(HubTest, TheMasterAfterTheMasterLeavesIsTheFirstInTheRoomsOrder) {
+    hub_->RoomName = "room";
+    for (const QStringList& after :
+         {QStringList{"myself", "abel"}, QStringList{"abel", "myself"}}) {
+        hub_->members = QStringList{"zed"} + after;
+        hub_->ChooseMasterAmong({});
+        EXPECT_EQ(hub_->MasterUserId, "zed");
+        EXPECT_FALSE(hub_->IsFirstInRoom());
+        hub_->members = after;
+        hub_->ChooseMasterAfter("zed");
+        EXPECT_EQ(hub_->MasterUserId, after[0]);
+        EXPECT_EQ(hub_->IsFirstInRoom(), after[0] == "myself");
+    }
 }
 
 TEST_F(HubTest, ASearchAloneInItsChannelForAWhileIsStuck) {

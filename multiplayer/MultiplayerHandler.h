@@ -181,9 +181,9 @@ public:
     /// was busy for a few seconds may lead again where it is met next. One who led into a room and
     /// seated others or nobody loses it for the rest of the search.
     void DeposeSearchLeader(const QString& leader, bool forTheSearch = false);
-    /// The table holds one who lost the lead for the rest of the search: the channel is not worth
-    /// coming back to.
-    bool IsSearchMisled() const;
+    /// The channel is not worth coming back to: its table has no seat for this device, or holds one
+    /// who lost the lead for the rest of the search. One that merely waited for somebody slow is.
+    bool IsSearchBarred() const;
     /// Leads the table of this channel into a room of its own, with a load or a join command: the
     /// name goes to each member of the table alone, since anybody else in the channel could take a
     /// room named there first. This device's own command follows a frame later, as if it had come
@@ -244,6 +244,10 @@ private:
         QSet<QString> answered, deposed;
         /// Deposed for the rest of the search, in whatever channel.
         QSet<QString> misled;
+        /// The table as last seen, and those of it who have left since, with whoever was before
+        /// each of them then.
+        QStringList table;
+        QMap<QString, QStringList> gone;
         /// The last load command of each member of the table who did not lead here when it came,
         /// and who came before the sender then.
         struct Held {

@@ -86,13 +86,21 @@ void MultiplayerHandler::AskSearchTable() {
     const bool isAlone = PlayersInRoom().size() <= 1;
     if (!isAlone) search_.aloneSince = -1;
     if (isAlone && search_.aloneSince < 0) search_.aloneSince = Time::Real();
+    const QStringList members = PlayersInRoom(), table = members.mid(0, search_.seats);
+    // A leader's command to each player may come after the news that it has left for its match:
+    // who was before it then still decides whether it may lead.
+    for (qsizetype at = 0; at < search_.table.size(); ++at) {
+        if (!members.contains(search_.table[at]))
+            search_.gone[search_.table[at]] = search_.table.mid(0, at);
+    }
     // One who has left and comes back, after a cut say, is asked again, and its answer then ends
     // the search of a full table as the first did.
-    const QStringList members = PlayersInRoom();
-    search_.asked.removeIf(
-        [&members](const auto& asked) { return !members.contains(asked.key()); });
-    search_.answered.removeIf(
-        [&members](const QString& member) { return !members.contains(member); });
+    for (const QString& member : members) {
+        if (!search_.gone.remove(member)) continue;
+        search_.asked.remove(member);
+        search_.answered.remove(member);
+    }
+    search_.table = table;
     // Those further back play no part here, however many come and go.
     for (const QString& member : PlayersInRoom().mid(0, search_.seats)) {
         if (member == UserId || search_.asked.contains(member)) continue;
@@ -159,11 +167,12 @@ void MultiplayerHandler::DeposeSearchLeader(const QString& leader, bool forTheSe
     FollowHeldLoadCommand();
 }
 
-bool MultiplayerHandler::IsSearchMisled() const {
-    return IsInSearchChannel() && std::ranges::any_of(PlayersInRoom().mid(0, search_.seats),
-                                                      [this](const QString& member) {
-                                                          return search_.misled.contains(member);
-                                                      });
+bool MultiplayerHandler::IsSearchBarred() const {
+    if (!IsInSearchChannel()) return false;
+    const QStringList table = PlayersInRoom().mid(0, search_.seats);
+    return !table.contains(UserId) || std::ranges::any_of(table, [this](const QString& member) {
+        return search_.misled.contains(member);
+    });
 }
 
 void MultiplayerHandler::LeadSearchInto(const char* kind, const QString& room) {
@@ -187,7 +196,11 @@ void MultiplayerHandler::TakeJoinCommand(const QString& sender, const Json& comm
 }
 
 void MultiplayerHandler::TakeLoadCommand(const QString& sender, const Json& command) {
-    if (!MayLead(sender)) return HoldLoadCommand(sender, command);
+    if (!MayLead(sender)) {
+        HoldLoadCommand(sender, command);
+        // Those before its sender may have been deposed already, or have gone.
+        return FollowHeldLoadCommand();
+    }
     // The leader of the search becomes the master of its match.
     if (IsInSearchChannel()) SetMaster(sender);
     OnLoadSceneEvent(command);
@@ -201,6 +214,8 @@ void MultiplayerHandler::HoldLoadCommand(const QString& sender, const Json& comm
     const QStringList table = PlayersInRoom().mid(0, search_.seats);
     const qsizetype at = table.indexOf(sender);
     if (at >= 0) search_.held[sender] = {.command = command, .before = table.mid(0, at)};
+    if (at < 0 && search_.gone.contains(sender))
+        search_.held[sender] = {.command = command, .before = search_.gone[sender]};
 }
 
 void MultiplayerHandler::FollowHeldLoadCommand() {

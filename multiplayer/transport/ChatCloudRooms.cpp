@@ -66,8 +66,9 @@ void ChatCloudHandler::SearchNextChannel() {
     // One alone looks again from the first channel, where those who passed it by, or seats that
     // came free, are found first by everybody; but not in those that it gave up.
     const bool isAlone = IsSearchAlone();
-    // A player who was only slow there may be met there again.
-    if (IsSearchMisled()) passed_.insert(RoomName);
+    // A player who was only slow there may be met there again; a stranger who holds the table or
+    // led nobody from it is not.
+    if (IsSearchBarred()) passed_.insert(RoomName);
     const int number = isAlone ? 1 : searched_.number + 1;
     LeaveCurrentRoom();
     WhenConnected([this, next = searched_, number] {

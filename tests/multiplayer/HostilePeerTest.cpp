@@ -34,8 +34,9 @@ protected:
         profile_ = insider_.Heard("R", "D");
         // It passes for a player, who answers everybody's ask.
         for (const Wire& player : players_) insider_.Tell(player, Envelope("R", "D", profile_));
-        Await([&] { return insider_.Heard("G", "L"); });
-        insider_.Join(insider_.Heard("G", "L")["R"]);
+        // As one of the table, it is told the match's room.
+        Await([&] { return insider_.Heard("R", "L"); });
+        insider_.Join(insider_.Heard("R", "L")["R"]);
         WaitForDeal(party_.All());
         // Until it is the turn of this client, which will not move.
         PlayUntil(party_.All(), [&] {

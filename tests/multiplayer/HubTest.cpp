@@ -1,5 +1,6 @@
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/lobby/MultiplayerJoiningUI.h"
 #include "platform/engine/Scenes.h"
 #include "profile/ProfileHandler.h"
 #include "tests/fixtures/GameTest.h"
@@ -174,7 +175,7 @@ TEST_F(HubTest, ASearchFollowsOnlyTheFirstOfItsTableWhoAnsweredThereAndAMatchOnl
         Receive("other", "R", "D", Offer());
         EXPECT_EQ(hub_->SearchLeader(), forTheSearch ? "myself" : "other") << forTheSearch;
         EXPECT_EQ(hub_->IsSearchStuck(), forTheSearch);
-        EXPECT_EQ(hub_->IsSearchMisled(), forTheSearch);
+        EXPECT_EQ(hub_->IsSearchBarred(), forTheSearch);
     }
     enter("channel-4", {"squat", "other"});
     EXPECT_TRUE(hub_->IsSearchStuck()) << "a channel that holds more than its table";
@@ -221,6 +222,51 @@ TEST_F(HubTest, ASearchFollowsOnlyTheFirstOfItsTableWhoAnsweredThereAndAMatchOnl
         Receive("next", type, "L", {{"R", "room-of-next"}});
         EXPECT_EQ(moved, QStringList{"next"}) << type;
         EXPECT_EQ(hub_->MasterUserId, "next");
+    }
+}
+
+/// A seat list that the leader sent a moment before it heard of this player in the match's room
+/// leaves a bot's seat: the player waits for the next one. Only a list whose every seat is another
+/// person's sends the search on at once.
+TEST_F(HubTest, APlayerWaitsForTheSeatListThatNamesItWhileABotHoldsASeat) {
+    MultiplayerDataController::SetRoomProperties("010");
+    for (const char* id : {"leader", "other-", "third-", "fourth", "myself"})
+        Receive(id, "R", "D", Offer());
+    const auto seatList = [&](const QStringList& seated) {
+        hub_->UserId = "leader";
+        hub_->TakeTheLead();
+        hub_->members = QStringList{"leader"} + seated;
+        online_->SendOnlinePlayerData(QString());
+        online_->Disconnect();
+        hub_->UserId = "myself";
+        hub_->ForgetMaster();
+        return hub_->sent["D"];
+    };
+    const Json early = seatList({"other-"}), late = seatList({"other-", "myself"}),
+               others = seatList({"other-", "third-", "fourth"});
+    for (const bool isFullOfOthers : {false, true}) {
+        MultiplayerJoiningUI* screen = MultiplayerJoiningUI::ShowUI();
+        screen->JoinRandomRoom();
+        hub_->RoomName = "channel";
+        hub_->members = {"leader", "myself", "other-"};
+        hub_->BeginSearchIn("channel", 4);
+        Receive("leader", "R", "D", Offer());
+        Receive("leader", "R", "L", {{"R", "room"}});
+        hub_->RoomName = "room";
+        Receive("leader", "G", "P", isFullOfOthers ? others : early);
+        Advance(1);
+        EXPECT_FALSE(Shows("ALL PLAYERS JOINED."));
+        // The search goes on elsewhere, without the one who led it here.
+        hub_->RoomName = "channel-2";
+        hub_->BeginSearchIn("channel-2", 4);
+        EXPECT_EQ(hub_->IsSearchBarred(), isFullOfOthers);
+        if (isFullOfOthers) break;
+        hub_->RoomName = "room";
+        Receive("leader", "G", "P", late);
+        Advance(0.5);
+        EXPECT_TRUE(Shows("ALL PLAYERS JOINED."));
+        screen->OnClosePressed();
+        Advance(1);
     }
 }
 

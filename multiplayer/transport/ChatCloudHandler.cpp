@@ -152,11 +152,8 @@ void ChatCloudHandler::OnChatStateChange(ChatState state) {
     Log::Info("OnChatStateChange " + ToString(state));
 }
 
-void ChatCloudHandler::OnGetMessages(const QString& channelName, const QStringList& senders,
+void ChatCloudHandler::OnGetMessages(const QString&, const QStringList& senders,
                                      const QList<Json>& messages) {
-    // What was said in a channel that the device has left is of a room that it is no longer in: a
-    // seat list sent there a moment before, say.
-    if (channelName != RoomName && channelName != awaitedChannel_) return;
     for (qsizetype i = 0; i < std::min(senders.size(), messages.size()); ++i) {
         HandleMessage(senders[i], messages[i]);
     }

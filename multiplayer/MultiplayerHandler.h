@@ -184,6 +184,9 @@ public:
     /// The channel is not worth coming back to: its table has no seat for this device, or holds one
     /// who lost the lead for the rest of the search. One that merely waited for somebody slow is.
     bool IsSearchBarred() const;
+    /// Whom a master seats: the members of its room, and after them those of the search's table
+    /// whom it led there and who have not come yet, since a busy device may follow a moment late.
+    QStringList PlayersToSeat() const;
     /// Leads the table of this channel into a room of its own, with a load or a join command: the
     /// name goes to each member of the table alone, since anybody else in the channel could take a
     /// room named there first. This device's own command follows a frame later, as if it had come
@@ -215,11 +218,15 @@ protected:
     void ForgetRoomMaster() {
         SetMaster({});
         eligibleMasters_.clear();
+        led_.clear();
     }
     /// A search has entered a matchmaking channel with a table of `seats`.
     void BeginSearchIn(const QString& channel, int seats);
     /// A new search forgets the whole of the one before.
-    void ForgetSearch() { search_ = {}; }
+    void ForgetSearch() {
+        search_ = {};
+        led_.clear();
+    }
     /// Counts the answer of a member of the search's table.
     void NoteSearchAnswer(const QString& sender);
     /// Asks each member of the search's table for its details, once, and notes when.
@@ -279,6 +286,8 @@ private:
     QString master_;
     QStringList eligibleMasters_;
     RoutineHandle ownCommand_;
+    /// Those of the search's table whom this device led into its match's room.
+    QStringList led_;
     Search search_;
     /// Hosts whose invitation this device accepted, and who have not confirmed it yet.
     QStringList acceptedHosts_;

@@ -177,16 +177,27 @@ bool MultiplayerHandler::IsSearchBarred() const {
 
 void MultiplayerHandler::LeadSearchInto(const char* kind, const QString& room) {
     const Json command{{"R", room}};
+    const bool isLoad = std::string_view(kind) == V_LoadScene;
+    led_.clear();
     for (const QString& member : PlayersInRoom().mid(0, search_.seats)) {
-        if (member != UserId && !IsDeposed(member)) RespondUser(member, kind, command);
+        if (member == UserId || IsDeposed(member)) continue;
+        RespondUser(member, kind, command);
+        if (isLoad && search_.answered.contains(member)) led_.append(member);
     }
     TakeTheLead();
-    const bool isLoad = std::string_view(kind) == V_LoadScene;
     ownCommand_ = After(Seconds(0), [this, command, isLoad] {
         Json own = command;
         own["I"] = UserId;
         isLoad ? TakeLoadCommand(UserId, own) : TakeJoinCommand(UserId, own);
     });
+}
+
+QStringList MultiplayerHandler::PlayersToSeat() const {
+    QStringList players = PlayersInRoom();
+    for (const QString& player : led_) {
+        if (!players.contains(player)) players.append(player);
+    }
+    return players;
 }
 
 void MultiplayerHandler::TakeJoinCommand(const QString& sender, const Json& command) {

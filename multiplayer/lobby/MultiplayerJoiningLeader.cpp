@@ -35,12 +35,19 @@ void MultiplayerJoiningUI::Reconsider() {
 Routine MultiplayerJoiningUI::AwaitLeader(QString leader) {
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
     const QString channel = hub->SearchChannel();
-    AWAIT(WaitForOthers(
-        [this, hub, leader, channel] {
-            return isSearchFinished || !IsInSearchChannel() || hub->SearchChannel() != channel ||
-                   hub->SearchLeader() != leader;
-        },
-        kSecondsForLeaderToAct, [hub, leader] { hub->DeposeSearchLeader(leader); }));
+    const auto isOver = [this, hub, leader, channel] {
+        return isSearchFinished || !IsInSearchChannel() || hub->SearchChannel() != channel ||
+               hub->SearchLeader() != leader;
+    };
+    // Whenever one of the table comes or goes, a cut one coming back say, the leader is given its
+    // time again: it ends the search only of a table that is full.
+    for (QStringList table = hub->PlayersInRoom(); !isOver(); table = hub->PlayersInRoom()) {
+        const OthersWait acted = WaitForOthers(
+            [isOver, hub, table] { return isOver() || hub->PlayersInRoom() != table; },
+            kSecondsForLeaderToAct, [hub, leader] { hub->DeposeSearchLeader(leader); });
+        AWAIT(acted);
+        if (acted.TimedOut()) break;
+    }
     Reconsider();
 }
 

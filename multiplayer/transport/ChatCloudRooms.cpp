@@ -12,6 +12,8 @@ namespace {
 
 /// A search that finds this many channels of its kind full goes on alone.
 constexpr int kMostChannelsSearched = 64;
+/// How far a search alone looks beyond the furthest channel that it has been in.
+constexpr int kChannelsLookedBeyond = 2;
 
 }  // namespace
 
@@ -69,30 +71,37 @@ void ChatCloudHandler::SearchNextChannel() {
     // A player who was only slow there may be met there again; a stranger who holds the table or
     // led nobody from it is not.
     if (IsSearchBarred()) passed_.insert(RoomName);
-    const int number = isAlone ? 1 : searched_.number + 1;
+    SearchedChannel next = searched_.Next();
+    if (isAlone) {
+        // Those it waited for may have gone on to a channel further on, and wait there short of a
+        // full table: it looks through a few beyond its furthest before it settles.
+        next.lookUntil = searched_.furthest + kChannelsLookedBeyond;
+        next.number = 1;
+    }
     LeaveCurrentRoom();
-    WhenConnected([this, next = searched_, number] {
-        JoinFirstFreeChannel({next.prefix, number, next.type, next.seats});
-    });
+    WhenConnected([this, next] { JoinFirstFreeChannel(next); });
 }
 
 void ChatCloudHandler::JoinFirstFreeChannel(const SearchedChannel& searched) {
     if (searched.number > kMostChannelsSearched) return;
     searched_ = searched;
     const QString name = searched.prefix + QString::number(searched.number) + '_' + searched.type;
-    if (passed_.contains(name)) {
-        return JoinFirstFreeChannel({.prefix = searched.prefix,
-                                     .number = searched.number + 1,
-                                     .type = searched.type,
-                                     .seats = searched.seats});
-    }
+    if (passed_.contains(name)) return JoinFirstFreeChannel(searched.Next());
     // A stranger who made the channel without a limit leaves it no limit for anybody.
     Subscribe(name, searched.seats, [this, searched](bool joined) {
-        if (!joined)
-            return JoinFirstFreeChannel({.prefix = searched.prefix,
-                                         .number = searched.number + 1,
-                                         .type = searched.type,
-                                         .seats = searched.seats});
+        if (!joined) return JoinFirstFreeChannel(searched.Next());
+        const bool isAlone = GetPlayersCountInCurrentRoom() == 1;
+        if (isAlone && searched.lookUntil > 0) {
+            LeaveCurrentRoom();
+            SearchedChannel next = searched.Next();
+            // Nobody anywhere: the first free channel, where everybody looks first.
+            if (next.number > searched.lookUntil)
+                next = {.prefix = searched.prefix,
+                        .type = searched.type,
+                        .seats = searched.seats,
+                        .furthest = searched.furthest};
+            return JoinFirstFreeChannel(next);
+        }
         BeginSearchIn(RoomName, searched.seats);
         if (GetPlayersCountInCurrentRoom() == 1) TakeTheLead();
         OnRandomRoomJoined(RoomName);

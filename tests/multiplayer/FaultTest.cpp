@@ -383,6 +383,12 @@ protected:
         }
     }
 
+    /// The player of a device that was cut off after the deal presses "OK" at once.
+    void PressOk() {
+        for (Driver* device : party_->All()) {
+            if (device->Shows("DISCONNECTED!")) device->Try({{"do", "tap"}, {"name", "Yes"}});
+        }
+    }
     std::string Looks() {
         std::string looks;
         for (Driver* device : party_->All()) looks += "\n" + device->Try({{"do", "look"}}).dump();
@@ -415,19 +421,23 @@ bool StartFaultTest::AreTablesTrue() {
 }
 
 TEST_P(StartFaultTest, ThePlayersMeetAtOneTable) {
-    AdvanceFor(GetParam().at);
+    const Strike& strike = GetParam();
+    AdvanceFor(strike.at);
     Inflict();
     for (FaultyLink& link : links_) link.Hold(false, false);
     // A table of two or of four single players gathers everybody again. Teams that a cut has
     // split may end at two tables, each of its own people and bots.
-    const bool isOneTable =
-        GetParam().shape == Shape::Players2 || GetParam().shape == Shape::Players4;
+    const bool isOneTable = strike.shape == Shape::Players2 || strike.shape == Shape::Players4;
     const std::vector<Driver*> all = party_->All();
-    // Within the search's time, and the seat list's and the deal's waits after it.
+    // Within the search's time after the fault, as a search that the fault had not touched, and a
+    // stopped device's search lasts as much longer. Teams that were split take the waits for a
+    // seat list and a deal as well.
+    const double bound = !isOneTable ? 60 : strike.blow == Blow::Stop ? 25 + strike.seconds : 20;
     for (double waited = 0; isOneTable ? !AgreeOnTable(all) : !AreTablesTrue(); waited += kStep) {
-        ASSERT_LT(waited, 60) << (isOneTable ? "no one table for all:" : "a table of others:")
-                              << Looks();
+        ASSERT_LT(waited, bound) << (isOneTable ? "no one table for all:" : "a table of others:")
+                                 << Looks();
         AdvanceFor(kStep);
+        PressOk();
     }
     if (!isOneTable) return;
     for (size_t person = 0; person < all.size(); ++person) {

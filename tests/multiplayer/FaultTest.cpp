@@ -298,7 +298,8 @@ std::string NameOf(const testing::TestParamInfo<Strike>& info) {
 }
 
 /// Every shape, fault and half second. CI takes a few of them: the first second of a search of two
-/// with every fault, where pairs used to split, and two moments of a search of four and of teams.
+/// with every fault, where pairs used to split, and with delayed links; two moments of a search of
+/// four and of teams; and the last of four stopped as the search ends.
 std::vector<Strike> Strikes() {
     const char* wanted = std::getenv("ORVANE_START_FAULTS");
     const bool isAll = wanted && std::string(wanted) == "all";
@@ -316,11 +317,15 @@ std::vector<Strike> Strikes() {
             for (const auto& [blow, person, seconds] : blows) {
                 for (const bool delayed : {false, true}) {
                     const Strike strike{shape, blow, person, seconds, at, delayed};
+                    const bool isCut = blow == Blow::Cut && seconds == 3;
                     const bool isInCi =
-                        !delayed && (shape == Shape::Players2
-                                         ? at == 0.5 || at == 1
-                                         : shape != Shape::Rematch && (at == 1 || at == 3) &&
-                                               blow == Blow::Cut && seconds == 3 && person == 0);
+                        shape == Shape::Players2
+                            ? (at == 0.5 || at == 1) && (!delayed || (isCut && person == 1))
+                        : shape == Shape::Rematch
+                            ? false
+                            : !delayed && ((isCut && person == 0 && (at == 1 || at == 3)) ||
+                                           (shape == Shape::Players4 && blow == Blow::Stop &&
+                                            person == 3 && at == 1));
                     if (isAll || isInCi) all.push_back(strike);
                 }
             }

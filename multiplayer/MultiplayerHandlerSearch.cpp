@@ -19,6 +19,8 @@ constexpr double kSecondsForAnswer = 3;
 /// Longer than others take to give up a channel whose table never answers or whose leader leads
 /// nobody, and to come on to this one.
 constexpr double kSecondsAlone = 10;
+/// Of those who left the table, how many are remembered with whoever was before them.
+constexpr qsizetype kMostGone = 8;
 
 }  // namespace
 
@@ -90,8 +92,12 @@ void MultiplayerHandler::AskSearchTable() {
     // A leader's command to each player may come after the news that it has left for its match:
     // who was before it then still decides whether it may lead.
     for (qsizetype at = 0; at < search_.table.size(); ++at) {
-        if (!members.contains(search_.table[at]))
-            search_.gone[search_.table[at]] = search_.table.mid(0, at);
+        const QString& member = search_.table[at];
+        if (members.contains(member)) continue;
+        // Only a few: a table that strangers keep leaving must not grow this.
+        if (search_.gone.size() >= kMostGone && !search_.gone.contains(member))
+            search_.gone.erase(search_.gone.begin());
+        search_.gone[member] = search_.table.mid(0, at);
     }
     // One who has left and comes back, after a cut say, is asked again, and its answer then ends
     // the search of a full table as the first did.

@@ -40,10 +40,12 @@ Routine MultiplayerJoiningUI::AwaitLeader(QString leader) {
                hub->SearchLeader() != leader;
     };
     // Whenever one of the table comes or goes, a cut one coming back say, the leader is given its
-    // time again: it ends the search only of a table that is full.
-    for (QStringList table = hub->PlayersInRoom(); !isOver(); table = hub->PlayersInRoom()) {
+    // time again: it ends the search only of a table that is full. Those further back change
+    // nothing, however many come and go, and the search's own time bounds the whole.
+    const auto tableNow = [hub] { return hub->PlayersInRoom().mid(0, hub->SearchSeats()); };
+    for (QStringList table = tableNow(); !isOver(); table = tableNow()) {
         const OthersWait acted = WaitForOthers(
-            [isOver, hub, table] { return isOver() || hub->PlayersInRoom() != table; },
+            [isOver, tableNow, table] { return isOver() || tableNow() != table; },
             kSecondsForLeaderToAct, [hub, leader] { hub->DeposeSearchLeader(leader); });
         AWAIT(acted);
         if (acted.TimedOut()) break;

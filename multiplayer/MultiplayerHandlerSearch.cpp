@@ -185,10 +185,11 @@ void MultiplayerHandler::LeadSearchInto(const char* kind, const QString& room) {
     const Json command{{"R", room}};
     const bool isLoad = std::string_view(kind) == V_LoadScene;
     led_.clear();
+    // Only to those who have answered: a silent member of the table may be anybody.
     for (const QString& member : PlayersInRoom().mid(0, search_.seats)) {
-        if (member == UserId || IsDeposed(member)) continue;
+        if (member == UserId || IsDeposed(member) || !search_.answered.contains(member)) continue;
         RespondUser(member, kind, command);
-        if (isLoad && search_.answered.contains(member)) led_.append(member);
+        if (isLoad) led_.append(member);
     }
     TakeTheLead();
     ownCommand_ = After(Seconds(0), [this, command, isLoad] {

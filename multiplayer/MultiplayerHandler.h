@@ -147,6 +147,14 @@ public:
     /// From now on, only these may be the master of the room, and the first of them in the room's
     /// order of arrival is; empty lets any member be. It ends with the room.
     void ChooseMasterAmong(const QStringList& players);
+    /// Whether this device is the first of its room in the room's order of arrival, the one order
+    /// that every member sees alike.
+    bool IsFirstInRoom() const { return !UserId.isEmpty() && FirstEligibleMaster() == UserId; }
+    /// The one rule of whose commands move this device: its own; in a matchmaking channel the
+    /// search's leader, or the one whose held load command it followed; elsewhere the master.
+    bool MayLead(const QString& sender) const;
+    /// Whether this device leads: the search in its channel, or else the room as its master.
+    bool Leads() const { return IsInSearchChannel() ? LeadsSearch() : IsMaster(); }
 
     // A search in a matchmaking channel, which anybody may enter first, unasked and without a
     // limit, and then stay silent or say anything (MultiplayerHandlerSearch.cpp). Its table is the
@@ -163,10 +171,6 @@ public:
     /// while one before that may still answer, and when this device has no seat at the table.
     QString SearchLeader() const;
     bool LeadsSearch() const { return SearchLeader() == UserId; }
-    /// The leader, or the one whose held load command this device followed.
-    bool MayLeadSearch(const QString& sender) const {
-        return sender == SearchLeader() || (!sender.isEmpty() && sender == search_.followed);
-    }
     /// This device and those of its table who have answered and have not been deposed.
     int PlayersHeard() const;
     /// The table can never be full of players: a seat at it is not this device's, or is held by
@@ -175,8 +179,21 @@ public:
     /// The device has been alone in its channel for a while: those who would join it may have
     /// passed it by, and seats may have come free in channels before it.
     bool IsSearchAlone() const;
-    /// A leader who did not end the search in time, or who seated others, loses the lead here.
-    void DeposeSearchLeader(const QString& leader);
+    /// A leader who did not end the search in time loses the lead in this channel: a device that
+    /// was busy for a few seconds may lead again where it is met next. One who led into a room and
+    /// seated others or nobody loses it for the rest of the search.
+    void DeposeSearchLeader(const QString& leader, bool forTheSearch = false);
+    /// The channel is not worth coming back to: its table has no seat for this device, or holds one
+    /// who lost the lead for the rest of the search. One that merely waited for somebody slow is.
+    bool IsSearchBarred() const;
+    /// Whom a master seats: the members of its room, and after them those of the search's table
+    /// whom it led there and who have not come yet, since a busy device may follow a moment late.
+    QStringList PlayersToSeat() const;
+    /// Leads the table of this channel into a room of its own, with a load or a join command: the
+    /// name goes to each member of the table alone, since anybody else in the channel could take a
+    /// room named there first. This device's own command follows a frame later, as if it had come
+    /// back.
+    void LeadSearchInto(const char* kind, const QString& room);
     /// Once those before the sender of a load command that came while another led here have been
     /// deposed or have gone, the device follows that command.
     void FollowHeldLoadCommand();
@@ -203,11 +220,15 @@ protected:
     void ForgetRoomMaster() {
         SetMaster({});
         eligibleMasters_.clear();
+        led_.clear();
     }
     /// A search has entered a matchmaking channel with a table of `seats`.
     void BeginSearchIn(const QString& channel, int seats);
     /// A new search forgets the whole of the one before.
-    void ForgetSearch() { search_ = {}; }
+    void ForgetSearch() {
+        search_ = {};
+        led_.clear();
+    }
     /// Counts the answer of a member of the search's table.
     void NoteSearchAnswer(const QString& sender);
     /// Asks each member of the search's table for its details, once, and notes when.
@@ -228,6 +249,12 @@ private:
         int seats = 0;
         QMap<QString, double> asked;
         QSet<QString> answered, deposed;
+        /// Deposed for the rest of the search, in whatever channel.
+        QSet<QString> misled;
+        /// The table as last seen, and those of it who have left since, with whoever was before
+        /// each of them then.
+        QStringList table;
+        QMap<QString, QStringList> gone;
         /// The last load command of each member of the table who did not lead here when it came,
         /// and who came before the sender then.
         struct Held {
@@ -243,6 +270,14 @@ private:
     /// before may still answer.
     QString LeaderAmong(const QStringList& table) const;
     void HoldLoadCommand(const QString& sender, const Json& command);
+    /// A load command that names a sound room, privately or to the room: followed when its sender
+    /// may lead, else held while this device searches.
+    void TakeLoadCommand(const QString& sender, const Json& command);
+    /// A join command is followed only when its sender may lead.
+    void TakeJoinCommand(const QString& sender, const Json& command);
+    bool IsDeposed(const QString& member) const {
+        return search_.deposed.contains(member) || search_.misled.contains(member);
+    }
     /// Whether the room's master may send this seat list, and so name itself master.
     bool MaySeat(const QString& sender, const Json& seatList) const;
     /// Only a player of the room may take over its match.
@@ -250,6 +285,9 @@ private:
 
     QString master_;
     QStringList eligibleMasters_;
+    RoutineHandle ownCommand_;
+    /// Those of the search's table whom this device led into its match's room.
+    QStringList led_;
     Search search_;
     /// Hosts whose invitation this device accepted, and who have not confirmed it yet.
     QStringList acceptedHosts_;

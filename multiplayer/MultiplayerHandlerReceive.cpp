@@ -110,6 +110,11 @@ void MultiplayerHandler::HandleRoomResponse(const QString& sender, const QString
     const bool isMember = IsRoomMember(sender);
     // Before a match, a host leads a partner who is in no room yet.
     const bool mayLead = isMember || !GameController::Instance;
+    // A search's leader names the match's room to each player alone.
+    if (IsInSearchChannel() && NamesRoom(data)) {
+        if (kind == V_LoadScene) return TakeLoadCommand(sender, SignedBy(sender, data));
+        if (kind == V_JoinRoom) return TakeJoinCommand(sender, SignedBy(sender, data));
+    }
     if (kind == V_JoinRoom && mayLead && NamesRoom(data)) OnJoinRoomEvent(SignedBy(sender, data));
     if (kind == V_LoadScene && mayLead && HasNoBadRoom(data))
         OnLoadSceneEvent(SignedBy(sender, data));
@@ -151,26 +156,17 @@ bool MultiplayerHandler::MayAnswer(const QString& sender, const char* kind) {
 void MultiplayerHandler::HandleBroadcast(const QString& sender, const QString& kind,
                                          const Json& data) {
     const bool isOwn = sender == UserId;
-    // In a matchmaking channel only the search's leader moves the others, and this device always
-    // follows its own word.
-    const bool isLeader = isOwn || (IsInSearchChannel() ? sender == SearchLeader()
-                                                        : !master_.isEmpty() && sender == master_);
+    const bool isLeader = MayLead(sender);
     if (kind == V_Profiles) {
         if (isOwn || !MaySeat(sender, data)) return;
         if (!IsInSearchChannel() && master_.isEmpty()) SetMaster(sender);
         OnProfileDataEvent(data);
     } else if (kind == V_LoadScene) {
-        if (!HasNoBadRoom(data)) return;
-        if (!isLeader) return HoldLoadCommand(sender, SignedBy(sender, data));
-        // The leader of the search becomes the master of its match.
-        if (IsInSearchChannel()) SetMaster(sender);
-        OnLoadSceneEvent(SignedBy(sender, data));
+        if (HasNoBadRoom(data)) TakeLoadCommand(sender, SignedBy(sender, data));
     } else if (!data.is_object()) {
         return;
     } else if (kind == V_JoinRoom) {
-        if (!isLeader || !NamesRoom(data)) return;
-        if (IsInSearchChannel()) SetMaster(sender);
-        OnJoinRoomEvent(SignedBy(sender, data));
+        if (NamesRoom(data)) TakeJoinCommand(sender, SignedBy(sender, data));
     } else if (kind == V_TeamFormed) {
         if (isLeader) OnTeamFormedEvent(SignedBy(sender, data));
     } else if (kind == V_GameData) {

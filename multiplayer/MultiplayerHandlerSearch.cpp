@@ -5,6 +5,7 @@
 // and one who does not answer in time, or who leads and seats nobody, holds a seat that will never
 // play, which sends the search on to the next channel.
 
+#include "multiplayer/Envelope.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "platform/engine/Log.h"
@@ -18,6 +19,8 @@ constexpr double kSecondsForAnswer = 3;
 /// Longer than others take to give up a channel whose table never answers or whose leader leads
 /// nobody, and to come on to this one.
 constexpr double kSecondsAlone = 10;
+/// Of those who left the table, how many are remembered with whoever was before them.
+constexpr qsizetype kMostGone = 8;
 
 }  // namespace
 
@@ -41,16 +44,19 @@ QString MultiplayerHandler::FirstEligibleMaster() const {
 
 void MultiplayerHandler::ChooseMasterAfter(const QString& leaver) {
     // Whoever came as a search was ending has heard of no master, and is left behind without one.
-    const QStringList remaining = PlayersInRoom();
-    if ((leaver != master_ && !master_.isEmpty()) || remaining.isEmpty()) return;
-    // By code units, which every device compares alike whatever its language.
-    SetMaster(eligibleMasters_.isEmpty() ? *std::ranges::min_element(remaining)
-                                         : FirstEligibleMaster());
+    if ((leaver != master_ && !master_.isEmpty()) || PlayersInRoom().isEmpty()) return;
+    SetMaster(FirstEligibleMaster());
+}
+
+bool MultiplayerHandler::MayLead(const QString& sender) const {
+    if (sender.isEmpty()) return false;
+    if (sender == UserId) return true;
+    if (IsInSearchChannel()) return sender == SearchLeader() || sender == search_.followed;
+    return !master_.isEmpty() && sender == master_;
 }
 
 bool MultiplayerHandler::MaySeat(const QString& sender, const Json& seatList) const {
-    if (IsInSearchChannel()) return sender == SearchLeader();
-    if (!master_.isEmpty()) return sender == master_;
+    if (IsInSearchChannel() || !master_.isEmpty()) return MayLead(sender);
     // A newcomer learns from the seat list who the master is: only that one may send it.
     if (!eligibleMasters_.isEmpty() && !eligibleMasters_.contains(sender)) return false;
     if (!seatList.is_array()) return false;
@@ -71,8 +77,9 @@ bool MultiplayerHandler::MayTakeOver(const QString& sender) const {
 }
 
 void MultiplayerHandler::BeginSearchIn(const QString& channel, int seats) {
-    // Whoever led nobody in one channel of this search stays deposed in the next.
-    search_ = {.channel = channel, .seats = seats, .deposed = search_.deposed};
+    // Whoever led nobody in one channel of this search stays deposed in the next; one who was
+    // merely slow to end it is given the lead again.
+    search_ = {.channel = channel, .seats = seats, .misled = search_.misled};
     AskSearchTable();
 }
 
@@ -81,6 +88,25 @@ void MultiplayerHandler::AskSearchTable() {
     const bool isAlone = PlayersInRoom().size() <= 1;
     if (!isAlone) search_.aloneSince = -1;
     if (isAlone && search_.aloneSince < 0) search_.aloneSince = Time::Real();
+    const QStringList members = PlayersInRoom(), table = members.mid(0, search_.seats);
+    // A leader's command to each player may come after the news that it has left for its match:
+    // who was before it then still decides whether it may lead.
+    for (qsizetype at = 0; at < search_.table.size(); ++at) {
+        const QString& member = search_.table[at];
+        if (members.contains(member)) continue;
+        // Only a few: a table that strangers keep leaving must not grow this.
+        if (search_.gone.size() >= kMostGone && !search_.gone.contains(member))
+            search_.gone.erase(search_.gone.begin());
+        search_.gone[member] = search_.table.mid(0, at);
+    }
+    // One who has left and comes back, after a cut say, is asked again, and its answer then ends
+    // the search of a full table as the first did.
+    for (const QString& member : members) {
+        if (!search_.gone.remove(member)) continue;
+        search_.asked.remove(member);
+        search_.answered.remove(member);
+    }
+    search_.table = table;
     // Those further back play no part here, however many come and go.
     for (const QString& member : PlayersInRoom().mid(0, search_.seats)) {
         if (member == UserId || search_.asked.contains(member)) continue;
@@ -102,7 +128,7 @@ QString MultiplayerHandler::SearchLeader() const {
 QString MultiplayerHandler::LeaderAmong(const QStringList& table) const {
     for (const QString& member : table) {
         if (member == UserId) return member;
-        if (search_.deposed.contains(member)) continue;
+        if (IsDeposed(member)) continue;
         if (search_.answered.contains(member)) return member;
         const double asked = search_.asked.value(member, Time::Real());
         if (Time::Real() - asked < kSecondsForAnswer) return {};
@@ -114,8 +140,7 @@ int MultiplayerHandler::PlayersHeard() const {
     if (!IsInSearchChannel()) return 0;
     const QStringList table = PlayersInRoom().mid(0, search_.seats);
     return int(std::ranges::count_if(table, [this](const QString& member) {
-        return member == UserId ||
-               (search_.answered.contains(member) && !search_.deposed.contains(member));
+        return member == UserId || (search_.answered.contains(member) && !IsDeposed(member));
     }));
 }
 
@@ -130,7 +155,7 @@ bool MultiplayerHandler::IsSearchStuck() const {
     const QStringList table = PlayersInRoom().mid(0, search_.seats);
     if (!table.contains(UserId)) return true;
     for (const QString& member : table) {
-        if (search_.deposed.contains(member)) return true;
+        if (IsDeposed(member)) return true;
         if (member == UserId || search_.answered.contains(member)) continue;
         if (Time::Real() - search_.asked.value(member, Time::Real()) >= kSecondsForAnswer) {
             return true;
@@ -139,21 +164,76 @@ bool MultiplayerHandler::IsSearchStuck() const {
     return false;
 }
 
-void MultiplayerHandler::DeposeSearchLeader(const QString& leader) {
+void MultiplayerHandler::DeposeSearchLeader(const QString& leader, bool forTheSearch) {
     if (leader.isEmpty() || leader == UserId) return;
-    Log::Info("The search's leader seated nobody: " + leader);
-    search_.deposed.insert(leader);
+    Log::Info((forTheSearch ? "The search's leader seated nobody: "
+                            : "The search's leader did not end it in time: ") +
+              leader);
+    (forTheSearch ? search_.misled : search_.deposed).insert(leader);
     FollowHeldLoadCommand();
+}
+
+bool MultiplayerHandler::IsSearchBarred() const {
+    if (!IsInSearchChannel()) return false;
+    const QStringList table = PlayersInRoom().mid(0, search_.seats);
+    return !table.contains(UserId) || std::ranges::any_of(table, [this](const QString& member) {
+        return search_.misled.contains(member);
+    });
+}
+
+void MultiplayerHandler::LeadSearchInto(const char* kind, const QString& room) {
+    const Json command{{"R", room}};
+    const bool isLoad = std::string_view(kind) == V_LoadScene;
+    led_.clear();
+    // Only to those who have answered: a silent member of the table may be anybody.
+    for (const QString& member : PlayersInRoom().mid(0, search_.seats)) {
+        if (member == UserId || IsDeposed(member) || !search_.answered.contains(member)) continue;
+        RespondUser(member, kind, command);
+        if (isLoad) led_.append(member);
+    }
+    TakeTheLead();
+    ownCommand_ = After(Seconds(0), [this, command, isLoad] {
+        Json own = command;
+        own["I"] = UserId;
+        isLoad ? TakeLoadCommand(UserId, own) : TakeJoinCommand(UserId, own);
+    });
+}
+
+QStringList MultiplayerHandler::PlayersToSeat() const {
+    QStringList players = PlayersInRoom();
+    for (const QString& player : led_) {
+        if (!players.contains(player)) players.append(player);
+    }
+    return players;
+}
+
+void MultiplayerHandler::TakeJoinCommand(const QString& sender, const Json& command) {
+    if (!MayLead(sender)) return;
+    if (IsInSearchChannel()) SetMaster(sender);
+    OnJoinRoomEvent(command);
+}
+
+void MultiplayerHandler::TakeLoadCommand(const QString& sender, const Json& command) {
+    if (!MayLead(sender)) {
+        HoldLoadCommand(sender, command);
+        // Those before its sender may have been deposed already, or have gone.
+        return FollowHeldLoadCommand();
+    }
+    // The leader of the search becomes the master of its match.
+    if (IsInSearchChannel()) SetMaster(sender);
+    OnLoadSceneEvent(command);
 }
 
 void MultiplayerHandler::HoldLoadCommand(const QString& sender, const Json& command) {
     // Each device deposes a silent leader at its own moment: the next in line may have taken the
     // lead, sent its command and left for its match a little before this device lets the silent
     // one go.
-    if (!IsInSearchChannel() || search_.deposed.contains(sender)) return;
+    if (!IsInSearchChannel() || IsDeposed(sender)) return;
     const QStringList table = PlayersInRoom().mid(0, search_.seats);
     const qsizetype at = table.indexOf(sender);
     if (at >= 0) search_.held[sender] = {.command = command, .before = table.mid(0, at)};
+    if (at < 0 && search_.gone.contains(sender))
+        search_.held[sender] = {.command = command, .before = search_.gone[sender]};
 }
 
 void MultiplayerHandler::FollowHeldLoadCommand() {

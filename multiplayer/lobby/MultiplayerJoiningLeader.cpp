@@ -5,6 +5,7 @@
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
+#include "platform/engine/Time.h"
 
 namespace orvane {
 namespace {
@@ -19,10 +20,7 @@ bool MultiplayerJoiningUI::IsInSearchChannel() const {
     return MultiplayerHandler::Instance->IsInSearchChannel();
 }
 
-bool MultiplayerJoiningUI::IsLeader() const {
-    const MultiplayerHandler* hub = MultiplayerHandler::Instance;
-    return IsInSearchChannel() ? hub->LeadsSearch() : hub->IsMaster();
-}
+bool MultiplayerJoiningUI::IsLeader() const { return MultiplayerHandler::Instance->Leads(); }
 
 void MultiplayerJoiningUI::Reconsider() {
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
@@ -37,23 +35,39 @@ void MultiplayerJoiningUI::Reconsider() {
 Routine MultiplayerJoiningUI::AwaitLeader(QString leader) {
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
     const QString channel = hub->SearchChannel();
-    AWAIT(WaitForOthers(
-        [this, hub, leader, channel] {
-            return isSearchFinished || !IsInSearchChannel() || hub->SearchChannel() != channel ||
-                   hub->SearchLeader() != leader;
-        },
-        kSecondsForLeaderToAct, [hub, leader] { hub->DeposeSearchLeader(leader); }));
+    const auto isOver = [this, hub, leader, channel] {
+        return isSearchFinished || !IsInSearchChannel() || hub->SearchChannel() != channel ||
+               hub->SearchLeader() != leader;
+    };
+    // Whenever one of the table comes or goes, a cut one coming back say, the leader is given its
+    // time again: it ends the search only of a table that is full. Those further back change
+    // nothing, however many come and go, and the search's own time bounds the whole.
+    const auto tableNow = [hub] { return hub->PlayersInRoom().mid(0, hub->SearchSeats()); };
+    for (QStringList table = tableNow(); !isOver(); table = tableNow()) {
+        const OthersWait acted = WaitForOthers(
+            [isOver, tableNow, table] { return isOver() || tableNow() != table; },
+            kSecondsForLeaderToAct, [hub, leader] { hub->DeposeSearchLeader(leader); });
+        AWAIT(acted);
+        if (acted.TimedOut()) break;
+    }
     Reconsider();
 }
 
 void MultiplayerJoiningUI::ResumeSearch() {
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
-    hub->DeposeSearchLeader(hub->MasterUserId);
-    isSearchFinished = isLoadCommandTaken_ = isGameRoomJoined = false;
+    hub->DeposeSearchLeader(hub->MasterUserId, true);
+    isLoadCommandTaken_ = isGameRoomJoined = false;
     MultiplayerDataController::Instance->OnlinePlayers.clear();
     MultiplayerHandler::OnLoadSceneEvent.Subscribe(this, &MultiplayerJoiningUI::OnLoadSceneCommand);
     hub->SearchNextChannel();
-    waitingForPlayers_ = StartRoutine(WaitForPlayers(true));
+    SearchOn();
+}
+
+bool MultiplayerJoiningUI::HasTimeLeft() const { return Time::Now() - searchStart_ < waitTime; }
+
+void MultiplayerJoiningUI::SearchOn() {
+    isSearchFinished = false;
+    if (!waitingForPlayers_.IsRunning()) waitingForPlayers_ = StartRoutine(WaitForPlayers(true));
 }
 
 void MultiplayerJoiningUI::OnRandomRoomJoined(const QString&) { Reconsider(); }

@@ -76,11 +76,10 @@ void MultiplayerJoiningUI::OnGameRoomJoined() {
 
 /// Whoever knows this player's id can send a command, and would lead the search into their room.
 bool MultiplayerJoiningUI::IsFromLeader(const Json& command) {
-    const MultiplayerHandler* hub = MultiplayerHandler::Instance;
     const QString sender = JsonReader(command).Text("I");
-    if (sender == hub->UserId || sender == partnerId || sender == teamLeaderId_) return true;
-    if (IsInSearchChannel()) return hub->MayLeadSearch(sender);
-    return hub->IsRoomMember(sender);
+    // Before the match, a team's host leads its partner, who is in no room yet.
+    if (!sender.isEmpty() && (sender == partnerId || sender == teamLeaderId_)) return true;
+    return MultiplayerHandler::Instance->MayLead(sender);
 }
 
 void MultiplayerJoiningUI::OnTeamFormedEvent(const Json& data) {

@@ -96,14 +96,20 @@ void MultiplayerJoiningUI::StartHosting(const QString& partner,
 
 /// The channel went with the connection. The transport connects again for the request, at the
 /// pace of these tries, and the search goes on where it finds itself once it is back.
+/// A search that was ending, and had not yet been led into a room, goes on as well: the others
+/// of its table search on too, and a short break leaves time to meet again.
 void MultiplayerJoiningUI::OnDisconnected() {
-    if (isSearchFinished || !search_ || searchingAgain_.IsRunning()) return;
+    if (isLoadCommandTaken_ || !search_ || searchingAgain_.IsRunning()) return;
+    if (isSearchFinished) {
+        finishing_.Stop();
+        SearchOn();
+    }
     searchingAgain_ = StartRoutine(SearchAgain());
 }
 
 Routine MultiplayerJoiningUI::SearchAgain() {
     AWAIT(Seconds(kSecondsBeforeSearchingAgain));
-    if (!isSearchFinished && search_) search_();
+    if (!isLoadCommandTaken_ && search_) search_();
 }
 
 void MultiplayerJoiningUI::JoinInvitedRoom(const QString& host,
@@ -144,6 +150,11 @@ Routine MultiplayerJoiningUI::FinishSearch() {
         isMultiplayer = true;
         if (hub->MasterUserId.isEmpty()) hub->TakeTheLead();
         hub->SendSceneLoadCommandToPlayer(partnerId);
+    } else if (IsInSearchChannel() && hub->PlayersHeard() < hub->SearchSeats() && HasTimeLeft()) {
+        // The table that was full has lost a player in the last second, who may come back within
+        // the search's time: the others wait for it rather than play bots.
+        SearchOn();
+        co_return;
     } else if (IsInSearchChannel()) {
         // Another player may lead, or take the lead of one who has gone; one who leads nobody in
         // time loses it to the next in line, as on every device of the table.
@@ -179,7 +190,8 @@ Routine MultiplayerJoiningUI::NotSeated() {
     const bool hasTimeLeft = Time::Now() - searchStart_ < waitTime - kSecondsForLeader;
     if (partnerId.isEmpty() && hasTimeLeft) {
         teamLeaderId_.clear();
-        co_return ResumeSearch();
+        ResumeSearch();
+        co_return;
     }
     AWAIT(PlayAlone());
 }
@@ -226,9 +238,13 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
 Routine MultiplayerJoiningUI::WaitForPlayerData() {
     MultiplayerDataController* online = MultiplayerDataController::Instance;
     const auto isSeated = [online] { return online->HasCompleteSeats(); };
+    // A seat list that has a bot's seat left may have been sent a moment before the leader heard
+    // of this device in the room: only one whose every seat is another person's leaves no room.
     const auto isSeatedElsewhere = [online] {
         return online->OnlinePlayers.size() == RoomType::Current().SeatCount() &&
-               !online->HasCompleteSeats();
+               !online->HasCompleteSeats() &&
+               std::ranges::all_of(online->OnlinePlayers,
+                                   [](const OnlineSeat& seat) { return seat->BelongsToPerson(); });
     };
     // Nobody may follow into the room, or whoever leads it may not seat this player.
     const OthersWait seated = WaitForOthers([=] { return isSeated() || isSeatedElsewhere(); },

@@ -59,6 +59,10 @@ private:
     Routine AwaitLeader(QString leader);
     /// The search goes on, in another channel, after a leader who did not seat this player.
     void ResumeSearch();
+    /// The search's time is not up.
+    bool HasTimeLeft() const;
+    /// Back to searching where the device is, for the rest of the search's time.
+    void SearchOn();
     void OnRandomRoomJoined(const QString& room);
     void SeatPlayers();
     bool IsFromLeader(const Json& command);

@@ -78,7 +78,7 @@ Routine MultiplayerDataController::WaitForFullGameData() {
         QStringList others =
             Hub().IsLan() ? QStringList{Hub().MasterUserId} : Hub().PlayersInRoom();
         others.removeAll(Hub().UserId);
-        const bool isFirst = others.isEmpty() || Hub().UserId < std::ranges::min(others);
+        const bool isFirst = others.isEmpty() || Hub().IsFirstInRoom();
         const double patience = isFirst ? kPatienceOfFirstMember : kPatienceOfOtherMembers;
         if (table_ && (others.isEmpty() || Time::Real() - since > patience)) break;
         for (const QString& member : others) Hub().RequestGameData(member, FullStateRequest());

@@ -85,7 +85,7 @@ void MultiplayerDataController::SendSeatList() {
 
 void MultiplayerDataController::GenerateOnlinePlayerData(const QString& partnerId) {
     QList<LobbySeat> guests;
-    for (const QString& id : Hub().PlayersInRoom()) {
+    for (const QString& id : Hub().PlayersToSeat()) {
         if (id == Hub().UserId || !Hub().PlayersData.contains(id)) continue;
         guests.append({id, Hub().PlayersData[id].profile});
     }

@@ -79,6 +79,16 @@ private:
         int number = 1;
         QString type;
         int seats = 2;
+        /// While looking again, alone: channels up to this one where nobody is are only passed
+        /// through.
+        int lookUntil = 0;
+        /// The furthest channel of the search so far.
+        int furthest = 1;
+        SearchedChannel Next() const {
+            SearchedChannel next = *this;
+            next.furthest = std::max(furthest, ++next.number);
+            return next;
+        }
     };
     void JoinFirstFreeChannel(const SearchedChannel& searched);
 

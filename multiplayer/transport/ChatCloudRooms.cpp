@@ -2,6 +2,7 @@
 
 #include <QUuid>
 
+#include "multiplayer/Envelope.h"
 #include "multiplayer/RoomType.h"
 #include "multiplayer/transport/ChatCloudHandler.h"
 #include "platform/engine/Log.h"
@@ -11,6 +12,8 @@ namespace {
 
 /// A search that finds this many channels of its kind full goes on alone.
 constexpr int kMostChannelsSearched = 64;
+/// How far a search alone looks beyond the furthest channel that it has been in.
+constexpr int kChannelsLookedBeyond = 2;
 
 }  // namespace
 
@@ -65,31 +68,40 @@ void ChatCloudHandler::SearchNextChannel() {
     // One alone looks again from the first channel, where those who passed it by, or seats that
     // came free, are found first by everybody; but not in those that it gave up.
     const bool isAlone = IsSearchAlone();
-    if (!isAlone && IsInSearchChannel()) passed_.insert(RoomName);
-    const int number = isAlone ? 1 : searched_.number + 1;
+    // A player who was only slow there may be met there again; a stranger who holds the table or
+    // led nobody from it is not.
+    if (IsSearchBarred()) passed_.insert(RoomName);
+    SearchedChannel next = searched_.Next();
+    if (isAlone) {
+        // Those it waited for may have gone on to a channel further on, and wait there short of a
+        // full table: it looks through a few beyond its furthest before it settles.
+        next.lookUntil = searched_.furthest + kChannelsLookedBeyond;
+        next.number = 1;
+    }
     LeaveCurrentRoom();
-    WhenConnected([this, next = searched_, number] {
-        JoinFirstFreeChannel({next.prefix, number, next.type, next.seats});
-    });
+    WhenConnected([this, next] { JoinFirstFreeChannel(next); });
 }
 
 void ChatCloudHandler::JoinFirstFreeChannel(const SearchedChannel& searched) {
     if (searched.number > kMostChannelsSearched) return;
     searched_ = searched;
     const QString name = searched.prefix + QString::number(searched.number) + '_' + searched.type;
-    if (passed_.contains(name)) {
-        return JoinFirstFreeChannel({.prefix = searched.prefix,
-                                     .number = searched.number + 1,
-                                     .type = searched.type,
-                                     .seats = searched.seats});
-    }
+    if (passed_.contains(name)) return JoinFirstFreeChannel(searched.Next());
     // A stranger who made the channel without a limit leaves it no limit for anybody.
     Subscribe(name, searched.seats, [this, searched](bool joined) {
-        if (!joined)
-            return JoinFirstFreeChannel({.prefix = searched.prefix,
-                                         .number = searched.number + 1,
-                                         .type = searched.type,
-                                         .seats = searched.seats});
+        if (!joined) return JoinFirstFreeChannel(searched.Next());
+        const bool isAlone = GetPlayersCountInCurrentRoom() == 1;
+        if (isAlone && searched.lookUntil > 0) {
+            LeaveCurrentRoom();
+            SearchedChannel next = searched.Next();
+            // Nobody anywhere: the first free channel, where everybody looks first.
+            if (next.number > searched.lookUntil)
+                next = {.prefix = searched.prefix,
+                        .type = searched.type,
+                        .seats = searched.seats,
+                        .furthest = searched.furthest};
+            return JoinFirstFreeChannel(next);
+        }
         BeginSearchIn(RoomName, searched.seats);
         if (GetPlayersCountInCurrentRoom() == 1) TakeTheLead();
         OnRandomRoomJoined(RoomName);
@@ -129,9 +141,10 @@ void ChatCloudHandler::LeaveCurrentRoom() {
 }
 
 void ChatCloudHandler::AskPlayerToJoinMatch(const QString& player) {
-    const Json room{{"R", NewRoomName()}};
-    SendJoinRoomCommand(room);
-    SendJoinRoomCommand(player, room);
+    const QString room = NewRoomName();
+    SendJoinRoomCommand(player, {{"R", room}});
+    if (IsInSearchChannel()) return LeadSearchInto(envelope::V_JoinRoom, room);
+    SendJoinRoomCommand({{"R", room}});
 }
 
 bool ChatCloudHandler::EndSearchIfAllConnected() const {
@@ -140,8 +153,12 @@ bool ChatCloudHandler::EndSearchIfAllConnected() const {
 
 bool ChatCloudHandler::DisconnectIfSinglePlayerOrSendSceneLoadCommand() {
     if (GetPlayersCountInCurrentRoom() > 1) {
-        TakeTheLead();
-        SendLoadSceneCommand({{"R", NewRoomName()}});
+        if (IsInSearchChannel()) {
+            LeadSearchInto(envelope::V_LoadScene, NewRoomName());
+        } else {
+            TakeTheLead();
+            SendLoadSceneCommand({{"R", NewRoomName()}});
+        }
         return false;
     }
     // Also without a room, since the search may still be waiting for the connection.

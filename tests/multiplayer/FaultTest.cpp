@@ -1,5 +1,6 @@
 // Whole matches on a network that delays, cuts, freezes and kills. ORVANE_FAULT_SEEDS=200 makes it
-// that many seeds; a failing one can be run alone by its name.
+// that many seeds; ORVANE_START_FAULTS=all strikes at every half second of every shape of start. A
+// failing case can be run alone by its name.
 
 #include <gtest/gtest.h>
 
@@ -267,6 +268,192 @@ int FaultSeedCount() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, FaultTest, testing::Range(0, FaultSeedCount()));
+
+/// One fault at one moment of a match's start: a link cut, the server restarted or a device
+/// stopped, at every half second from the search, or from the rematch's acceptance, to the deal.
+enum class Shape { Players2, Players4, Team2v2, Rematch };
+enum class Blow { Cut, ServerRestart, Stop };
+
+struct Strike {
+    Shape shape;
+    Blow blow;
+    /// Whose link is cut, or who is stopped.
+    int person;
+    double seconds;
+    /// Into the start.
+    double at;
+    /// Every link holds messages back now and then, as a loaded machine or a slow network does.
+    bool delayed;
+};
+
+std::string NameOf(const testing::TestParamInfo<Strike>& info) {
+    const Strike& strike = info.param;
+    static const char* const shapes[] = {"Players2", "Players4", "Team2v2", "Rematch"};
+    static const char* const blows[] = {"Cut", "ServerRestart", "Stop"};
+    std::string name = std::string(shapes[int(strike.shape)]) + "_" + blows[int(strike.blow)];
+    if (strike.blow != Blow::ServerRestart) name += std::to_string(strike.person);
+    name += "For" + std::to_string(int(strike.seconds)) + "sAt" +
+            std::to_string(int(strike.at * 10)) + "Tenths";
+    return name + (strike.delayed ? "Delayed" : "");
+}
+
+/// Every shape, fault and half second. CI takes a few of them: the first second of a search of two
+/// with every fault, where pairs used to split, and with delayed links; two moments of a search of
+/// four and of teams; and the last of four stopped as the search ends.
+std::vector<Strike> Strikes() {
+    const char* wanted = std::getenv("ORVANE_START_FAULTS");
+    const bool isAll = wanted && std::string(wanted) == "all";
+    // Up to the deal, which follows a full table's search by about 5 s.
+    constexpr double kLongestStart = 7;
+    std::vector<Strike> all;
+    for (const Shape shape : {Shape::Players2, Shape::Players4, Shape::Team2v2, Shape::Rematch}) {
+        const int people = shape == Shape::Players2 || shape == Shape::Rematch ? 2 : 4;
+        std::vector<std::tuple<Blow, int, double>> blows = {{Blow::ServerRestart, 0, 1}};
+        for (int person : {0, people - 1}) {
+            for (double seconds : {1, 3, 8}) blows.emplace_back(Blow::Cut, person, seconds);
+            blows.emplace_back(Blow::Stop, person, 5);
+        }
+        for (double at = 0; at <= kLongestStart; at += 0.5) {
+            for (const auto& [blow, person, seconds] : blows) {
+                for (const bool delayed : {false, true}) {
+                    const Strike strike{shape, blow, person, seconds, at, delayed};
+                    const bool isCut = blow == Blow::Cut && seconds == 3;
+                    const bool isInCi =
+                        shape == Shape::Players2
+                            ? (at == 0.5 || at == 1) && (!delayed || (isCut && person == 1))
+                        : shape == Shape::Rematch
+                            ? false
+                            : !delayed && ((isCut && person == 0 && (at == 1 || at == 3)) ||
+                                           (shape == Shape::Players4 && blow == Blow::Stop &&
+                                            person == 3 && at == 1));
+                    if (isAll || isInCi) all.push_back(strike);
+                }
+            }
+        }
+    }
+    return all;
+}
+
+class StartFaultTest : public testing::TestWithParam<Strike> {
+protected:
+    void SetUp() override {
+        const Shape shape = GetParam().shape;
+        const int people = shape == Shape::Players2 || shape == Shape::Rematch ? 2 : 4;
+        std::vector<std::string> urls;
+        for (int person = 0; person < people; ++person) {
+            urls.push_back(links_.emplace_back(server_.Url()).Url());
+        }
+        party_.emplace(urls);
+        for (Driver* device : party_->All()) names_.push_back(device->Save()["PRF"]["N"]);
+        if (shape != Shape::Rematch) {
+            const char* seating = shape == Shape::Players2   ? "Players2"
+                                  : shape == Shape::Players4 ? "Players4"
+                                                             : "Team2v2";
+            for (Driver* device : party_->All()) SearchQuickMatch(*device, "Classic", seating);
+            return;
+        }
+        party_->StartQuickMatch();
+        FinishMatch(party_->All(), 0);
+        for (Driver* device : party_->All()) CollectRewards(*device);
+        for (Driver* device : party_->All()) device->Press("PlayAgain");
+    }
+
+    /// A moment on every device but the stopped one, with links that stutter when asked to.
+    void Step(int stopped, int cut) {
+        for (size_t person = 0; person < party_->Size(); ++person) {
+            if (int(person) == stopped) continue;
+            if (GetParam().delayed && int(person) != cut) {
+                links_[person].Hold(random_() % 3 == 0, random_() % 3 == 0);
+            }
+            (*party_)[person].Advance(kStep);
+        }
+    }
+    void AdvanceFor(double seconds, int stopped = -1, int cut = -1) {
+        for (; seconds > 1e-6; seconds -= kStep) Step(stopped, cut);
+    }
+
+    void Inflict() {
+        const Strike& strike = GetParam();
+        switch (strike.blow) {
+            case Blow::Cut:
+                links_[strike.person].Cut();
+                AdvanceFor(strike.seconds, -1, strike.person);
+                return links_[strike.person].Mend();
+            case Blow::ServerRestart:
+                server_.Kill();
+                AdvanceFor(strike.seconds);
+                return server_.Restart();
+            case Blow::Stop:
+                return AdvanceFor(strike.seconds, strike.person);
+        }
+    }
+
+    /// The player of a device that was cut off after the deal presses "OK" at once.
+    void PressOk() {
+        for (Driver* device : party_->All()) {
+            if (device->Shows("DISCONNECTED!")) device->Try({{"do", "tap"}, {"name", "Yes"}});
+        }
+    }
+    std::string Looks() {
+        std::string looks;
+        for (Driver* device : party_->All()) looks += "\n" + device->Try({{"do", "look"}}).dump();
+        return looks;
+    }
+    bool AreTablesTrue();
+    /// Whether the device's table names that person.
+    bool Names(int person, int other) { return (*party_)[person].Shows(names_[other]); }
+
+    static constexpr double kStep = 0.1;
+    ServerProcess server_;
+    std::deque<FaultyLink> links_;
+    std::optional<Party> party_;
+    std::vector<std::string> names_;
+    std::mt19937 random_{7};
+};
+
+/// Those whose tables name each other share them; nobody plays a match under another's name.
+bool StartFaultTest::AreTablesTrue() {
+    const std::vector<Driver*> all = party_->All();
+    for (size_t person = 0; person < all.size(); ++person) {
+        const Json table = TableOf(*all[person]);
+        if (table.is_null()) return false;
+        for (size_t other = 0; other < all.size(); ++other) {
+            if (other != person && Names(int(person), int(other)) && TableOf(*all[other]) != table)
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST_P(StartFaultTest, ThePlayersMeetAtOneTable) {
+    const Strike& strike = GetParam();
+    AdvanceFor(strike.at);
+    Inflict();
+    for (FaultyLink& link : links_) link.Hold(false, false);
+    // A table of two or of four single players gathers everybody again. Teams that a cut has
+    // split may end at two tables, each of its own people and bots.
+    const bool isOneTable = strike.shape == Shape::Players2 || strike.shape == Shape::Players4;
+    const std::vector<Driver*> all = party_->All();
+    // Within the search's time after the fault, as a search that the fault had not touched, and a
+    // stopped device's search lasts as much longer. Teams that were split take the waits for a
+    // seat list and a deal as well.
+    const double bound = !isOneTable ? 60 : strike.blow == Blow::Stop ? 25 + strike.seconds : 20;
+    for (double waited = 0; isOneTable ? !AgreeOnTable(all) : !AreTablesTrue(); waited += kStep) {
+        ASSERT_LT(waited, bound) << (isOneTable ? "no one table for all:" : "a table of others:")
+                                 << Looks();
+        AdvanceFor(kStep);
+        PressOk();
+    }
+    if (!isOneTable) return;
+    for (size_t person = 0; person < all.size(); ++person) {
+        for (size_t other = 0; other < all.size(); ++other) {
+            if (other == person) continue;
+            EXPECT_TRUE(Names(int(person), int(other))) << person << " does not name " << other;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, StartFaultTest, testing::ValuesIn(Strikes()), NameOf);
 
 }  // namespace
 }  // namespace orvane::test

@@ -34,8 +34,9 @@ protected:
         profile_ = insider_.Heard("R", "D");
         // It passes for a player, who answers everybody's ask.
         for (const Wire& player : players_) insider_.Tell(player, Envelope("R", "D", profile_));
-        Await([&] { return insider_.Heard("G", "L"); });
-        insider_.Join(insider_.Heard("G", "L")["R"]);
+        // As one of the table, it is told the match's room.
+        Await([&] { return insider_.Heard("R", "L"); });
+        insider_.Join(insider_.Heard("R", "L")["R"]);
         WaitForDeal(party_.All());
         // Until it is the turn of this client, which will not move.
         PlayUntil(party_.All(), [&] {
@@ -149,6 +150,46 @@ TEST(HostileStranger, CannotLeadASearchIntoARoomOfTheirOwn) {
     party[0].Advance(1);
     for (const char* room : {"J", "L"}) EXPECT_EQ(stranger.Join(room).size(), 1) << room;
 }
+
+/// A stranger behind the table of a quick match for two, in a channel that it made without a limit,
+/// waits for the name of the match's room and takes that room first: with room for itself only, or
+/// with no limit.
+class RoomTaker : public testing::TestWithParam<int> {};
+
+TEST_P(RoomTaker, NeverHearsTheRoomAndThePlayersMeet) {
+    ServerProcess server;
+    Party party(server.Url(), 2);
+    Peer stranger(server.Url(), "the-secret-of-a-peer-outside-the-room");
+    const std::string channel = "RandomMatchMaking_1_000";
+    stranger.Join(channel);
+    SearchQuickMatch(party[0]);
+    // It steps aside for the first player and comes back after the second, behind their table.
+    WaitTogether(
+        party.All(), [&] { return !stranger.Arrivals().empty(); }, 10, "the first");
+    stranger.Leave();
+    SearchQuickMatch(party[1]);
+    AdvanceTogether(party.All(), 0.2);
+    EXPECT_EQ(stranger.Join(channel).size(), 3u);
+    bool hasTaken = false;
+    WaitTogether(
+        party.All(),
+        [&] {
+            for (const char* type : {"G", "R"}) {
+                const Wire command = stranger.Heard(type, "L");
+                if (!hasTaken && command.is_object() && command.contains("R")) {
+                    stranger.Join(command["R"], GetParam());
+                    hasTaken = true;
+                }
+            }
+            return AgreeOnTable(party.All());
+        },
+        30, "one match");
+    EXPECT_FALSE(hasTaken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strangers, RoomTaker, testing::Values(1, 0), [](const auto& info) {
+    return info.param ? "ForItself" : "WithoutALimit";
+});
 
 /// What a stranger does who reached the channel of a quick match before anybody else.
 struct Squatter {

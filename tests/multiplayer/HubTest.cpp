@@ -1,5 +1,6 @@
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/lobby/MultiplayerJoiningUI.h"
 #include "platform/engine/Scenes.h"
 #include "profile/ProfileHandler.h"
 #include "tests/fixtures/GameTest.h"
@@ -13,6 +14,7 @@ class RecordingTransport : public MultiplayerHandler {
 public:
     using MultiplayerHandler::AskSearchTable;
     using MultiplayerHandler::BeginSearchIn;
+    using MultiplayerHandler::ChooseMasterAfter;
     QString MultiplayerType() const override { return type; }
     QStringList PlayersInRoom() const override { return members; }
     bool IsUserConnected(const QString& user) const override { return members.contains(user); }
@@ -165,12 +167,16 @@ TEST_F(HubTest, ASearchFollowsOnlyTheFirstOfItsTableWhoAnsweredThereAndAMatchOnl
     command("myself");
     EXPECT_EQ(moved, (QStringList{"squat", "myself"})) << "the device follows its own word";
 
-    // One who led nobody stays without the lead in the next channel of the search.
-    hub_->DeposeSearchLeader("other");
-    enter("channel-3", {"other", "myself"});
-    Receive("other", "R", "D", Offer());
-    EXPECT_EQ(hub_->SearchLeader(), "myself");
-    EXPECT_TRUE(hub_->IsSearchStuck());
+    // One who was slow to end the search leads again where it is met next; one who led nobody
+    // stays without the lead for the rest of the search.
+    for (const bool forTheSearch : {false, true}) {
+        hub_->DeposeSearchLeader("other", forTheSearch);
+        enter("channel-3", {"other", "myself"});
+        Receive("other", "R", "D", Offer());
+        EXPECT_EQ(hub_->SearchLeader(), forTheSearch ? "myself" : "other") << forTheSearch;
+        EXPECT_EQ(hub_->IsSearchStuck(), forTheSearch);
+        EXPECT_EQ(hub_->IsSearchBarred(), forTheSearch);
+    }
     enter("channel-4", {"squat", "other"});
     EXPECT_TRUE(hub_->IsSearchStuck()) << "a channel that holds more than its table";
     EXPECT_EQ(hub_->SearchLeader(), "");
@@ -202,6 +208,83 @@ TEST_F(HubTest, ASearchFollowsOnlyTheFirstOfItsTableWhoAnsweredThereAndAMatchOnl
     Receive("next", "G", "L", {{"R", "room-of-next"}});
     hub_->DeposeSearchLeader("squat");
     EXPECT_TRUE(moved.isEmpty());
+
+    // A leader who stalled past its time, and was deposed, is not followed when its command comes
+    // late, privately or to the room: the next in line has taken over on the other devices.
+    for (const char* type : {"R", "G"}) {
+        moved.clear();
+        enter("channel-8", {"stall", "next", "myself"}, 3);
+        Receive("stall", "R", "D", Offer());
+        Receive("next", "R", "D", Offer());
+        hub_->DeposeSearchLeader("stall");
+        Receive("stall", type, "L", {{"R", "room-of-stall"}});
+        EXPECT_TRUE(moved.isEmpty()) << type;
+        Receive("next", type, "L", {{"R", "room-of-next"}});
+        EXPECT_EQ(moved, QStringList{"next"}) << type;
+        EXPECT_EQ(hub_->MasterUserId, "next");
+    }
+}
+
+/// A seat list that the leader sent a moment before it heard of this player in the match's room
+/// leaves a bot's seat: the player waits for the next one. Only a list whose every seat is another
+/// person's sends the search on at once.
+TEST_F(HubTest, APlayerWaitsForTheSeatListThatNamesItWhileABotHoldsASeat) {
+    MultiplayerDataController::SetRoomProperties("010");
+    for (const char* id : {"leader", "other-", "third-", "fourth", "myself"})
+        Receive(id, "R", "D", Offer());
+    const auto seatList = [&](const QStringList& seated) {
+        hub_->UserId = "leader";
+        hub_->TakeTheLead();
+        hub_->members = QStringList{"leader"} + seated;
+        online_->SendOnlinePlayerData(QString());
+        online_->Disconnect();
+        hub_->UserId = "myself";
+        hub_->ForgetMaster();
+        return hub_->sent["D"];
+    };
+    const Json early = seatList({"other-"}), late = seatList({"other-", "myself"}),
+               others = seatList({"other-", "third-", "fourth"});
+    for (const bool isFullOfOthers : {false, true}) {
+        MultiplayerJoiningUI* screen = MultiplayerJoiningUI::ShowUI();
+        screen->JoinRandomRoom();
+        hub_->RoomName = "channel";
+        hub_->members = {"leader", "myself", "other-"};
+        hub_->BeginSearchIn("channel", 4);
+        Receive("leader", "R", "D", Offer());
+        Receive("leader", "R", "L", {{"R", "room"}});
+        hub_->RoomName = "room";
+        Receive("leader", "G", "P", isFullOfOthers ? others : early);
+        Advance(1);
+        EXPECT_FALSE(Shows("ALL PLAYERS JOINED."));
+        // The search goes on elsewhere, without the one who led it here.
+        hub_->RoomName = "channel-2";
+        hub_->BeginSearchIn("channel-2", 4);
+        EXPECT_EQ(hub_->IsSearchBarred(), isFullOfOthers);
+        if (isFullOfOthers) break;
+        hub_->RoomName = "room";
+        Receive("leader", "G", "P", late);
+        Advance(0.5);
+        EXPECT_TRUE(Shows("ALL PLAYERS JOINED."));
+        screen->OnClosePressed();
+        Advance(1);
+    }
+}
+
+/// Who is the master of a room, and who leads a search, come from the room's one order of arrival,
+/// which every member sees alike, and never from the ids themselves.
+TEST_F(HubTest, TheMasterAfterTheMasterLeavesIsTheFirstInTheRoomsOrder) {
+    hub_->RoomName = "room";
+    for (const QStringList& after :
+         {QStringList{"myself", "abel"}, QStringList{"abel", "myself"}}) {
+        hub_->members = QStringList{"zed"} + after;
+        hub_->ChooseMasterAmong({});
+        EXPECT_EQ(hub_->MasterUserId, "zed");
+        EXPECT_FALSE(hub_->IsFirstInRoom());
+        hub_->members = after;
+        hub_->ChooseMasterAfter("zed");
+        EXPECT_EQ(hub_->MasterUserId, after[0]);
+        EXPECT_EQ(hub_->IsFirstInRoom(), after[0] == "myself");
+    }
 }
 
 TEST_F(HubTest, ASearchAloneInItsChannelForAWhileIsStuck) {

@@ -175,7 +175,8 @@ private:
     void CarryOnAlone();
     void OnPlayerJoinedOrLeft(const QString& userId, bool joined);
     void OnMultiplayerDisconnected();
-    Routine RejoinBeforeDeal();
+    bool HasNothingToLose() const;
+    Routine ReturnToRoom();
     Routine ShowDisconnected(double delay);
     void Reconnect();
 
@@ -189,6 +190,8 @@ private:
     void KeepMatchMoving();
 
     void OnPlayAgainEvent(const Json& data);
+    /// For those who may have missed it while a connection was down.
+    void SendVoteAgain();
     static void ShowReadyStatus();
 
     /// The running match, from its start until its data is reset.

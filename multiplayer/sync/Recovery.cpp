@@ -190,9 +190,11 @@ void MultiplayerDataController::OnPlayerJoinedOrLeft(const QString& userId, bool
         seat->isBot = isBeingPlayed;
         ShowReadyStatus();
     }
-    // Before the deal, the seat list is all that somebody who comes back may lack.
+    // Before the deal, the seat list is all that somebody who comes back may lack; after the end,
+    // the seat list, which names the master, and the votes for a rematch, which may have been lost.
     const bool isBeforeDeal = isAwaitingDeal_ && !fullData && HasCompleteSeats();
-    if (joined && isBeforeDeal && IsMaster()) SendSeatList();
+    if (joined && (isBeforeDeal || isOver_) && IsMaster()) SendSeatList();
+    if (joined && isOver_) SendVoteAgain();
     if (!GameController::Instance || !IsMultiplayer) return;
     if (!joined && userId == Hub().UserId) return Hub().DisconnectImmediately();
     if (!joined || !IsMaster()) return;
@@ -204,9 +206,9 @@ void MultiplayerDataController::OnPlayerJoinedOrLeft(const QString& userId, bool
 void MultiplayerDataController::ExpectDeal() { isAwaitingDeal_ = IsMultiplayer; }
 
 void MultiplayerDataController::OnMultiplayerDisconnected() {
-    if (isAwaitingDeal_ && !fullData && !Hub().RoomName.isEmpty() && !Hub().IsLan()) {
-        // Nothing has been dealt that could be lost, and the others wait for this device.
-        if (!rejoining_.IsRunning()) rejoining_ = StartRoutine(RejoinBeforeDeal());
+    if (HasNothingToLose() && !Hub().RoomName.isEmpty() && !Hub().IsLan()) {
+        // The others wait for this device, for the deal or for a rematch.
+        if (!rejoining_.IsRunning()) rejoining_ = StartRoutine(ReturnToRoom());
         return;
     }
     const bool isInMatch = (GameController::Instance || IsRebuilding()) && IsMultiplayer;
@@ -219,11 +221,19 @@ void MultiplayerDataController::OnMultiplayerDisconnected() {
     disconnectNotice_ = StartRoutine(ShowDisconnected(delay));
 }
 
-/// Paced, since a connection to a server that is down fails at once. The wait for the deal, or
-/// for the seat list, bounds the tries.
-Routine MultiplayerDataController::RejoinBeforeDeal() {
+/// Nothing has been dealt that could be lost, or the match has ended.
+bool MultiplayerDataController::HasNothingToLose() const {
+    return (isAwaitingDeal_ && !fullData) || isOver_;
+}
+
+/// Paced, since a connection to a server that is down fails at once. The wait for the deal or for
+/// the seat list bounds the tries, and after a match the player's leaving its results.
+Routine MultiplayerDataController::ReturnToRoom() {
     AWAIT(RealSeconds(kSecondsBetweenRejoins));
-    if (!isAwaitingDeal_ || fullData || Hub().RoomName.isEmpty()) co_return;
+    // A deal whose record came before the loss may have been made since: then the match has begun
+    // out of touch, and comes back as any match does.
+    if (!HasNothingToLose()) co_return OnMultiplayerDisconnected();
+    if (Hub().RoomName.isEmpty()) co_return;
     // The room may have chosen another master meanwhile, who sends the seat list on the return.
     Hub().ForgetMaster();
     Hub().JoinNewRoomAndLeaveOlder(Hub().RoomName, Guard(this, [this](bool joined) {
@@ -233,6 +243,8 @@ Routine MultiplayerDataController::RejoinBeforeDeal() {
                                        // Nobody else is left to lead the room.
                                        if (Hub().GetPlayersCountInCurrentRoom() == 1)
                                            Hub().MakeMeMaster();
+                                       if (isOver_) SendVoteAgain();
+                                       ShowReadyStatus();
                                    }));
 }
 

@@ -188,5 +188,43 @@ TEST_F(DealFaultTest, ACutJustAfterARematchIsAcceptedEndsInOneMatch) {
     }
 }
 
+TEST_F(DealFaultTest, AFaultAtTheFirstVoteForARematchKeepsBothInIt) {
+    // Whose link is cut, or -1 for the server restarted.
+    for (int fault : {0, 1, -1}) {
+        SCOPED_TRACE(fault);
+        Party& party = Gather(2);
+        party.StartQuickMatch();
+        FinishMatch(party.All(), 0);
+        for (Driver* device : party.All()) CollectRewards(*device);
+        party[0].Press("PlayAgain");
+        if (fault >= 0) links_[fault].Cut();
+        if (fault < 0) server_.Kill();
+        for (double waited = 0; waited < 3; waited += 0.1) {
+            AdvanceTogether(party.All(), 0.1);
+            for (Driver* device : party.All()) ASSERT_FALSE(device->Shows("PLAYERS LEFT"));
+        }
+        if (fault >= 0) links_[fault].Mend();
+        if (fault < 0) server_.Restart();
+        AdvanceTogether(party.All(), 2);
+        party[1].Press("PlayAgain");
+        WaitForDeal(party.All());
+        for (Driver* device : party.All()) EXPECT_FALSE(device->Shows("PLAYERS LEFT"));
+        party_.reset();
+        links_.clear();
+    }
+}
+
+TEST_F(DealFaultTest, AVoteForARematchThatNobodyAnswersEndsWithANotice) {
+    Party& party = Gather(2);
+    party.StartQuickMatch();
+    FinishMatch(party.All(), 0);
+    for (Driver* device : party.All()) CollectRewards(*device);
+    party[0].Press("PlayAgain");
+    AdvanceUntil([&] { return party[0].Shows("PLAYERS LEFT"); }, 65, "the notice");
+    EXPECT_FALSE(party[0].Shows("Waiting for players"));
+    party[0].Press("Yes");
+    AdvanceUntil([&] { return party[0].Look().scene == "menu"; }, 5, "the menu");
+}
+
 }  // namespace
 }  // namespace orvane::test

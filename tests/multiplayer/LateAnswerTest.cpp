@@ -1,0 +1,194 @@
+// A device cut off as a match begins, whose player answers "DISCONNECTED!" only once the others
+// have played the match out and 40 s more have passed: it takes the result that the others reached
+// for its seat, or leaves the match with a notice, and never plays on from what it held. CI runs a
+// few strikes; ORVANE_LATE_SWEEP=1 strikes at every half second of each start.
+
+#include <gtest/gtest.h>
+
+#include "tests/support/FaultyLink.h"
+#include "tests/support/Online.h"
+#include "tests/support/ServerProcess.h"
+
+namespace orvane::test {
+namespace late_answer {
+namespace {
+
+enum class Shape { Players2, Players4, Team2v2, Rematch };
+
+struct Strike {
+    Shape shape;
+    /// Seconds after the first tap of the search, or after the first vote for a rematch.
+    double at;
+    int victim;
+    /// Whether the seat that wins is the cut device's, when it has the others' table.
+    bool victimWins;
+};
+
+struct Start {
+    const char* seating;
+    int people;
+};
+Start StartOf(Shape shape) {
+    switch (shape) {
+        case Shape::Players4:
+            return {"Players4", 3};
+        case Shape::Team2v2:
+            return {"Team2v2", 4};
+        default:
+            return {"Players2", 2};
+    }
+}
+
+std::string StrikeName(const testing::TestParamInfo<Strike>& info) {
+    const char* shapes[] = {"Players2", "Players4", "Team2v2", "Rematch"};
+    const Strike& s = info.param;
+    return std::string(shapes[int(s.shape)]) + "At" + std::to_string(int(s.at * 10)) + "Cut" +
+           std::to_string(s.victim) + (s.victimWins ? "Wins" : "Loses");
+}
+
+int Results(Driver& device) { return CountResults(device, "Won") + CountResults(device, "Lose"); }
+
+bool IsAtMenu(Driver& device) {
+    const View view = device.Look();
+    return view.scene == "menu" && !view.HasScreen("MultiplayerJoiningUI");
+}
+
+Json SortedHand(Json hand) {
+    std::sort(hand.begin(), hand.end());
+    return hand;
+}
+
+/// The seat that holds these cards, or -1.
+int SeatOf(const Json& match, const Json& hand) {
+    const Json& hands = match["hands"];
+    for (size_t seat = 0; seat < hands.size(); ++seat) {
+        if (SortedHand(hands[seat]) == SortedHand(hand)) return int(seat);
+    }
+    return -1;
+}
+
+class LateAnswerTest : public testing::TestWithParam<Strike> {
+protected:
+    void SetUp() override {
+        std::vector<std::string> urls;
+        for (int person = 0; person < start_.people; ++person) {
+            urls.push_back(links_.emplace_back(server_.Url()).Url());
+        }
+        party_.emplace(urls);
+        before_.assign(start_.people, 0);
+        winsBefore_.assign(start_.people, 0);
+        if (strike_.shape != Shape::Rematch) {
+            for (Driver* device : party_->All())
+                SearchQuickMatch(*device, "Classic", start_.seating);
+            return;
+        }
+        party_->StartQuickMatch();
+        FinishMatch(party_->All(), 0);
+        for (int person = 0; person < start_.people; ++person) {
+            Device& device = (*party_)[person];
+            CollectRewards(device);
+            before_[person] = Results(device);
+            winsBefore_[person] = CountResults(device, "Won");
+        }
+        party_->All().front()->Press("PlayAgain");
+        // The other votes a moment later.
+        AdvanceTogether(party_->All(), 0.5);
+        party_->All().back()->Press("PlayAgain");
+    }
+
+    std::vector<Driver*> Others() {
+        std::vector<Driver*> others;
+        for (int person = 0; person < start_.people; ++person) {
+            if (person != strike_.victim) others.push_back(&(*party_)[person]);
+        }
+        return others;
+    }
+    int ResultsOf(int person) { return Results((*party_)[person]) - before_[person]; }
+    int WinsOf(int person) { return CountResults((*party_)[person], "Won") - winsBefore_[person]; }
+
+    /// Gives a complete hand to the cut device's seat, or to the first of the others, and plays the
+    /// others' seats until they are all at their results. True when the cut device's side wins.
+    bool OthersFinish() {
+        const std::vector<Driver*> others = Others();
+        WaitTogether(
+            party_->All(), [&] { return AgreeOnTable(others); }, 90, "the others' deal");
+        Driver& victim = (*party_)[strike_.victim];
+        const Json own = victim.State().value("match", Json());
+        const Json reference = others.front()->State()["match"];
+        int winner = 0;
+        if (strike_.victimWins && !own.is_null() && SeatOf(reference, own["hands"][0]) >= 0) {
+            winner = SeatOf(reference, own["hands"][0]);
+        }
+        const Json hand = reference["hands"][winner];
+        for (Driver* other : others) {
+            other->Do({{"do", "rig"}, {"seat", SeatOf(other->State()["match"], hand)}});
+        }
+        PlayUntil(
+            party_->All(),
+            [&] { return std::ranges::all_of(others, [](Driver* d) { return IsMatchOver(*d); }); },
+            300);
+        const bool isTeam = strike_.shape == Shape::Team2v2;
+        return winner != 0 && (!isTeam || winner == 2 || SeatOf(reference, own["hands"][2]) == 0);
+    }
+
+    const Strike strike_ = GetParam();
+    const Start start_ = StartOf(strike_.shape);
+    ServerProcess server_;
+    std::deque<FaultyLink> links_;
+    std::optional<Party> party_;
+    std::vector<int> before_, winsBefore_;
+};
+
+TEST_P(LateAnswerTest, TheCutDeviceTakesTheOthersResultOrLeaves) {
+    AdvanceTogether(party_->All(), strike_.at);
+    links_[strike_.victim].Cut();
+    AdvanceTogether(party_->All(), 3);
+    links_[strike_.victim].Mend();
+    const bool victimWins = OthersFinish();
+
+    AdvanceTogether(party_->All(), 40);
+    Driver& victim = (*party_)[strike_.victim];
+    if (victim.Shows("DISCONNECTED!")) victim.Tap("Yes");
+    const int person = strike_.victim;
+    WaitTogether(
+        party_->All(), [&] { return ResultsOf(person) > 0 || IsAtMenu(victim); }, 60,
+        "the cut device to end its match");
+    // Long enough for a second result to come.
+    AdvanceTogether(party_->All(), 5);
+
+    int winners = 0;
+    for (int other = 0; other < start_.people; ++other) {
+        EXPECT_LE(ResultsOf(other), 1) << other;
+        winners += WinsOf(other);
+    }
+    EXPECT_LE(winners, strike_.shape == Shape::Team2v2 ? 2 : 1);
+    if (ResultsOf(person) == 1) {
+        EXPECT_EQ(WinsOf(person), victimWins ? 1 : 0);
+    }
+}
+
+std::vector<Strike> Strikes() {
+    if (std::getenv("ORVANE_LATE_SWEEP")) {
+        std::vector<Strike> all;
+        for (const Shape shape :
+             {Shape::Players2, Shape::Players4, Shape::Team2v2, Shape::Rematch}) {
+            const int people = StartOf(shape).people;
+            for (double at = 0; at <= 30; at += 0.5) {
+                all.push_back({shape, at, int(at * 2) % people, int(at * 2) % 3 == 0});
+            }
+        }
+        return all;
+    }
+    // Just before the deal, and in a rematch or a team match as the issue found them.
+    return {{Shape::Players2, 4.5, 1, false},
+            {Shape::Players2, 5, 0, true},
+            {Shape::Players4, 25, 2, true},
+            {Shape::Team2v2, 15, 3, false},
+            {Shape::Rematch, 7, 1, true}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Strike, LateAnswerTest, testing::ValuesIn(Strikes()), StrikeName);
+
+}  // namespace
+}  // namespace late_answer
+}  // namespace orvane::test

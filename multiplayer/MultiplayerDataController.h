@@ -222,6 +222,9 @@ private:
     /// Between the seat list, or a rematch's acceptance, and the deal.
     bool isAwaitingDeal_ = false;
     double nextRequestAt_ = 0;
+    /// Real time since when everybody whom the seats name has been in the room, while the deal
+    /// is awaited.
+    double seatsHeldSince_ = 0;
     QStringList awaitingFullData_;
     RoutineHandle rebuilding_, waitingForState_, waitingForDeal_, watch_, disconnectNotice_,
         rejoining_;

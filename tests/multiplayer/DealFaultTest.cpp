@@ -226,5 +226,36 @@ TEST_F(DealFaultTest, AVoteForARematchThatNobodyAnswersEndsWithANotice) {
     AdvanceUntil([&] { return party[0].Look().scene == "menu"; }, 5, "the menu");
 }
 
+TEST_F(DealFaultTest, ADealThatNeverComesIsGivenUpWithANotice) {
+    Party& party = Gather(2);
+    Search();
+    AdvanceUntil([&] { return party[1].Shows("ALL PLAYERS JOINED."); }, 30, "the seat list");
+    party[0].Kill();
+    // Alone in the room, the other cannot know whether its partner will come back.
+    AdvanceUntil([&] { return party[1].Shows("Game has ended."); }, 50, "the notice");
+    EXPECT_EQ(party[1].Look().scene, "menu");
+}
+
+TEST_F(DealFaultTest, AMasterThatStaysSilentAtTheDealIsReplacedByTheOther) {
+    Party& party = Gather(2);
+    Search();
+    AdvanceUntil([&] { return party[1].Shows("ALL PLAYERS JOINED."); }, 30, "the seat list");
+    // In the room, but its deal never reaches the other.
+    links_[0].Hold(true, false);
+    AdvanceUntil([&] { return !TableOf(party[1]).is_null(); }, 25, "the other's deal");
+    links_[0].Hold(false, false);
+    ExpectOneMatch();
+}
+
+TEST_F(DealFaultTest, OneWhoseSeatWentToABotLeavesAtOnceWhenBack) {
+    Party& party = Gather(3);
+    Search("Players4");
+    AdvanceUntil([&] { return party[2].Shows("ALL PLAYERS JOINED."); }, 40, "the seat list");
+    links_[2].Cut();
+    AdvanceUntil([&] { return AgreeOnTable({&party[0], &party[1]}); }, 30, "the others' deal");
+    links_[2].Mend();
+    AdvanceUntil([&] { return party[2].Shows("Game has ended."); }, 4, "the notice");
+}
+
 }  // namespace
 }  // namespace orvane::test

@@ -171,6 +171,7 @@ private:
     void ResumeTurn(const MatchState& state);
     void UndoUnconfirmedMoves();
     Routine WaitForFullGameData();
+    bool HasAskedForStateLongEnough(double since, double& nextAsk);
     void StopWaitingForFullGameData();
     void CarryOnAlone();
     void OnPlayerJoinedOrLeft(const QString& userId, bool joined);

@@ -15,6 +15,8 @@ namespace {
 constexpr double kSecondsBetweenStateRequests = 3;
 // When nobody answers, the others may be waiting too. One goes first, and then answers them.
 constexpr double kPatienceOfFirstMember = 10, kPatienceOfOtherMembers = 30;
+/// The longest patience and a request more.
+constexpr double kSecondsForState = kPatienceOfOtherMembers + 2 * kSecondsBetweenStateRequests;
 // Lets a player whose network stays down reach the pause menu and leave.
 constexpr double kSecondsBetweenDisconnectNotices = 3;
 constexpr double kSecondsBetweenRejoins = 1;
@@ -73,16 +75,14 @@ Routine MultiplayerDataController::WaitForFullGameData() {
     if (Hub().IsLan()) AskForReconstruction();
     // Out of the room, the player is told so, and decides when to try again.
     AWAIT(UntilOwn([] { return Hub().IsLan() || Hub().GetPlayersCountInCurrentRoom() > 0; }));
-    for (const double since = Time::Real();;) {
-        AWAIT(RealSeconds(kSecondsBetweenStateRequests));
-        QStringList others =
-            Hub().IsLan() ? QStringList{Hub().MasterUserId} : Hub().PlayersInRoom();
-        others.removeAll(Hub().UserId);
-        const bool isFirst = others.isEmpty() || Hub().UserId < std::ranges::min(others);
-        const double patience = isFirst ? kPatienceOfFirstMember : kPatienceOfOtherMembers;
-        if (table_ && (others.isEmpty() || Time::Real() - since > patience)) break;
-        for (const QString& member : others) Hub().RequestGameData(member, FullStateRequest());
-    }
+    const double since = Time::Real();
+    const auto nextAsk = std::make_shared<double>(since + kSecondsBetweenStateRequests);
+    // A table that is never rebuilt, meanwhile, is no match to carry on.
+    const OthersWait asked = WaitForOthers(
+        [this, since, nextAsk] { return HasAskedForStateLongEnough(since, *nextAsk); },
+        kSecondsForState, [this] { GiveUpMatch(); });
+    AWAIT(asked);
+    if (asked.TimedOut()) co_return;
     if (!isOver_ && !Hub().IsLan()) {
         // Alone in the room, this device cannot know how the match went on without it, nor
         // whether it was won meanwhile: it plays on only once another of its people is back.
@@ -92,6 +92,20 @@ Routine MultiplayerDataController::WaitForFullGameData() {
         if (company.TimedOut()) co_return;
     }
     CarryOnAlone();
+}
+
+/// Asks the members of the room for the state at its pace, until this device may stop waiting for
+/// it: once alone, or once its patience is over.
+bool MultiplayerDataController::HasAskedForStateLongEnough(double since, double& nextAsk) {
+    if (Time::Real() < nextAsk) return false;
+    nextAsk += kSecondsBetweenStateRequests;
+    QStringList others = Hub().IsLan() ? QStringList{Hub().MasterUserId} : Hub().PlayersInRoom();
+    others.removeAll(Hub().UserId);
+    const bool isFirst = others.isEmpty() || Hub().UserId < std::ranges::min(others);
+    const double patience = isFirst ? kPatienceOfFirstMember : kPatienceOfOtherMembers;
+    if (table_ && (others.isEmpty() || Time::Real() - since > patience)) return true;
+    for (const QString& member : others) Hub().RequestGameData(member, FullStateRequest());
+    return false;
 }
 
 void MultiplayerDataController::StopWaitingForFullGameData() {

@@ -75,6 +75,7 @@ protected:
             urls.push_back(links_.emplace_back(server_.Url()).Url());
         }
         party_.emplace(urls);
+        for (Driver* device : party_->All()) names_.push_back(device->Save()["PRF"]["N"]);
         before_.assign(start_.people, 0);
         winsBefore_.assign(start_.people, 0);
         if (strike_.shape != Shape::Rematch) {
@@ -96,6 +97,23 @@ protected:
         party_->All().back()->Press("PlayAgain");
     }
 
+    /// At a table that names none of the others: a match against bots after a search that split.
+    bool IsAtOwnTable(int person) {
+        Driver& device = (*party_)[person];
+        if (TableOf(device).is_null()) return false;
+        const View view = device.Look();
+        for (int other = 0; other < start_.people; ++other) {
+            if (other != person && view.Shows(names_[other])) return false;
+        }
+        return true;
+    }
+
+    /// In touch, at a table that is not the reference's, or not yet.
+    static bool IsAtAnotherTable(Driver& device, Driver& reference) {
+        return device.Look().scene.starts_with("game") && !device.Shows("DISCONNECTED!") &&
+               !AgreeOnTable({&reference, &device});
+    }
+
     std::vector<Driver*> Others() {
         std::vector<Driver*> others;
         for (int person = 0; person < start_.people; ++person) {
@@ -107,28 +125,44 @@ protected:
     int WinsOf(int person) { return CountResults((*party_)[person], "Won") - winsBefore_[person]; }
 
     /// Gives a complete hand to the cut device's seat, or to the first of the others, and plays the
-    /// others' seats until they are all at their results. True when the cut device's side wins.
-    bool OthersFinish() {
+    /// others' seats until they are all at their results. Whether the cut device's side wins, when
+    /// its seat is known.
+    std::optional<bool> OthersFinish() {
         const std::vector<Driver*> others = Others();
         WaitTogether(
             party_->All(), [&] { return AgreeOnTable(others); }, 90, "the others' deal");
         Driver& victim = (*party_)[strike_.victim];
+        // A cut device that came back in time deals a moment later, and must be dealt the same
+        // hand.
+        for (double waited = 0; waited < 8 && IsAtAnotherTable(victim, *others.front());
+             waited += 0.1) {
+            AdvanceTogether(party_->All(), 0.1);
+        }
         const Json own = victim.State().value("match", Json());
         const Json reference = others.front()->State()["match"];
         int winner = 0;
         if (strike_.victimWins && !own.is_null() && SeatOf(reference, own["hands"][0]) >= 0) {
             winner = SeatOf(reference, own["hands"][0]);
         }
+        // On every device at that table, the cut one too if it came back in time.
         const Json hand = reference["hands"][winner];
-        for (Driver* other : others) {
-            other->Do({{"do", "rig"}, {"seat", SeatOf(other->State()["match"], hand)}});
+        std::vector<Driver*> atTable;
+        for (Driver* device : party_->All()) {
+            if (AgreeOnTable({others.front(), device})) atTable.push_back(device);
+        }
+        for (Driver* device : atTable) {
+            device->Do({{"do", "rig"}, {"seat", SeatOf(device->State()["match"], hand)}});
         }
         PlayUntil(
             party_->All(),
             [&] { return std::ranges::all_of(others, [](Driver* d) { return IsMatchOver(*d); }); },
             300);
+        // The cut device's seat as the reference numbers it; in two seats, the other one.
+        int seat = own.is_null() ? -1 : SeatOf(reference, own["hands"][0]);
+        if (start_.people == 2) seat = 1;
+        if (seat < 0) return std::nullopt;
         const bool isTeam = strike_.shape == Shape::Team2v2;
-        return winner != 0 && (!isTeam || winner == 2 || SeatOf(reference, own["hands"][2]) == 0);
+        return winner == seat || (isTeam && winner == (seat + 2) % 4);
     }
 
     const Strike strike_ = GetParam();
@@ -137,6 +171,7 @@ protected:
     std::deque<FaultyLink> links_;
     std::optional<Party> party_;
     std::vector<int> before_, winsBefore_;
+    std::vector<std::string> names_;
 };
 
 TEST_P(LateAnswerTest, TheCutDeviceTakesTheOthersResultOrLeaves) {
@@ -144,14 +179,15 @@ TEST_P(LateAnswerTest, TheCutDeviceTakesTheOthersResultOrLeaves) {
     links_[strike_.victim].Cut();
     AdvanceTogether(party_->All(), 3);
     links_[strike_.victim].Mend();
-    const bool victimWins = OthersFinish();
+    const std::optional<bool> victimWins = OthersFinish();
 
     AdvanceTogether(party_->All(), 40);
     Driver& victim = (*party_)[strike_.victim];
     if (victim.Shows("DISCONNECTED!")) victim.Tap("Yes");
     const int person = strike_.victim;
     WaitTogether(
-        party_->All(), [&] { return ResultsOf(person) > 0 || IsAtMenu(victim); }, 60,
+        party_->All(),
+        [&] { return ResultsOf(person) > 0 || IsAtMenu(victim) || IsAtOwnTable(person); }, 60,
         "the cut device to end its match");
     // Long enough for a second result to come.
     AdvanceTogether(party_->All(), 5);
@@ -162,8 +198,8 @@ TEST_P(LateAnswerTest, TheCutDeviceTakesTheOthersResultOrLeaves) {
         winners += WinsOf(other);
     }
     EXPECT_LE(winners, strike_.shape == Shape::Team2v2 ? 2 : 1);
-    if (ResultsOf(person) == 1) {
-        EXPECT_EQ(WinsOf(person), victimWins ? 1 : 0);
+    if (ResultsOf(person) == 1 && victimWins) {
+        EXPECT_EQ(WinsOf(person), *victimWins ? 1 : 0);
     }
 }
 

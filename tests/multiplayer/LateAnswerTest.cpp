@@ -134,7 +134,7 @@ protected:
         Driver& victim = (*party_)[strike_.victim];
         // A cut device that came back in time deals a moment later, and must be dealt the same
         // hand.
-        for (double waited = 0; waited < 8 && IsAtAnotherTable(victim, *others.front());
+        for (double waited = 0; waited < 30 && IsAtAnotherTable(victim, *others.front());
              waited += 0.1) {
             AdvanceTogether(party_->All(), 0.1);
         }

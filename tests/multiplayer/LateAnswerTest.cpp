@@ -108,6 +108,12 @@ protected:
         return true;
     }
 
+    /// At the table of a match under way, not at the results of one or at a scene that loads.
+    static bool IsAtTable(Driver* device) {
+        return device->CanTap("Pause") && !IsMatchOver(*device) &&
+               !device->HasScreen("PlayAgainUI");
+    }
+
     /// In touch, at a table that is not the reference's, or not yet.
     static bool IsAtAnotherTable(Driver& device, Driver& reference) {
         return device.Look().scene.starts_with("game") && !device.Shows("DISCONNECTED!") &&
@@ -129,8 +135,11 @@ protected:
     /// its seat is known.
     std::optional<bool> OthersFinish() {
         const std::vector<Driver*> others = Others();
-        WaitTogether(
-            party_->All(), [&] { return AgreeOnTable(others); }, 90, "the others' deal");
+        // At a table of this match, not the results of the one before a rematch.
+        const auto isPlaying = [&] {
+            return AgreeOnTable(others) && std::ranges::all_of(others, IsAtTable);
+        };
+        WaitTogether(party_->All(), isPlaying, 90, "the others' deal");
         Driver& victim = (*party_)[strike_.victim];
         // A cut device that came back in time deals a moment later, and must be dealt the same
         // hand.
@@ -148,7 +157,8 @@ protected:
         const Json hand = reference["hands"][winner];
         std::vector<Driver*> atTable;
         for (Driver* device : party_->All()) {
-            if (AgreeOnTable({others.front(), device})) atTable.push_back(device);
+            const bool isPlaying = IsAtTable(device) && !device->Shows("DISCONNECTED!");
+            if (isPlaying && AgreeOnTable({others.front(), device})) atTable.push_back(device);
         }
         for (Driver* device : atTable) {
             device->Do({{"do", "rig"}, {"seat", SeatOf(device->State()["match"], hand)}});

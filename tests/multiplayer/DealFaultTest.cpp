@@ -257,5 +257,28 @@ TEST_F(DealFaultTest, OneWhoseSeatWentToABotLeavesAtOnceWhenBack) {
     AdvanceUntil([&] { return party[2].Shows("Game has ended."); }, 4, "the notice");
 }
 
+TEST_F(DealFaultTest, TwoTeamsWhoseServerIsDownForAMomentBeforeTheDealMeetAtOneTable) {
+    for (const double at : {3.5, 4.0, 4.5, 5.0}) {
+        SCOPED_TRACE(at);
+        Party& party = Gather(4);
+        Search("Team2v2");
+        AdvanceTogether(party.All(), at);
+        server_.Kill();
+        AdvanceTogether(party.All(), 1);
+        server_.Restart();
+        for (double waited = 0; waited < 60 && !AgreeOnTable(party.All()); waited += 0.5) {
+            AdvanceTogether(party.All(), 0.5);
+            ASSERT_FALSE(AnybodyShows("Game has ended.")) << waited;
+            // A fault just after the deal asks the player; this one answers at once.
+            for (Driver* device : party.All()) {
+                if (device->Shows("DISCONNECTED!")) device->Tap("Yes");
+            }
+        }
+        EXPECT_TRUE(AgreeOnTable(party.All()));
+        party_.reset();
+        links_.clear();
+    }
+}
+
 }  // namespace
 }  // namespace orvane::test

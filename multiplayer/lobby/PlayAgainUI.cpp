@@ -43,14 +43,15 @@ Routine PlayAgainUI::ShowWaiting() {
     statusText = "ALL PLAYERS READY. STARTING THE GAME.";
 }
 
-/// A person whom the rematch waits for has been out of the room for longer than a short fault.
+/// A person whom the rematch waits for has been out of the room for longer than a short fault. On
+/// a LAN nobody comes back.
 bool PlayAgainUI::HasLostPlayer() {
+    const double patience = MultiplayerHandler::Instance->IsLan() ? 0 : kSecondsForAbsentPlayer;
     for (const OnlineSeat& seat : MultiplayerDataController::Instance->OnlinePlayers) {
         if (seat->isBot && !seat->isTimedOut) continue;
         if (seat->isConnected) {
             awaySince_.remove(seat->userId);
-        } else if (Time::Real() - awaySince_.value(seat->userId, Time::Real()) >=
-                   kSecondsForAbsentPlayer) {
+        } else if (Time::Real() - awaySince_.value(seat->userId, Time::Real()) >= patience) {
             return true;
         } else if (!awaySince_.contains(seat->userId)) {
             awaySince_[seat->userId] = Time::Real();

@@ -77,6 +77,8 @@ protected:
         party_.emplace(urls);
         for (Driver* device : party_->All()) names_.push_back(device->Save()["PRF"]["N"]);
         before_.assign(start_.people, 0);
+        finalTables_.resize(start_.people);
+        namedOthers_.assign(start_.people, false);
         winsBefore_.assign(start_.people, 0);
         if (strike_.shape != Shape::Rematch) {
             for (Driver* device : party_->All())
@@ -114,10 +116,26 @@ protected:
                !device->HasScreen("PlayAgainUI");
     }
 
-    /// In touch, at a table that is not the reference's, or not yet.
-    static bool IsAtAnotherTable(Driver& device, Driver& reference) {
+    /// In touch, and still dealing.
+    static bool IsDealing(Driver& device) {
         return device.Look().scene.starts_with("game") && !device.Shows("DISCONNECTED!") &&
-               !AgreeOnTable({&reference, &device});
+               TableOf(device).is_null();
+    }
+
+    /// Keeps each device's table as its result comes, and whether it named any of the others.
+    bool NoteFinalTables() {
+        for (int person = 0; person < start_.people; ++person) {
+            if (!finalTables_[person].is_null() || ResultsOf(person) == 0) continue;
+            finalTables_[person] = TableOf((*party_)[person]);
+            namedOthers_[person] = !finalTables_[person].is_null() && !IsAtOwnTable(person);
+        }
+        return false;
+    }
+    void AdvanceNoting(double seconds) {
+        for (; seconds > 0; seconds -= 0.1) {
+            AdvanceTogether(party_->All(), 0.1);
+            NoteFinalTables();
+        }
     }
 
     std::vector<Driver*> Others() {
@@ -141,10 +159,8 @@ protected:
         };
         WaitTogether(party_->All(), isPlaying, 90, "the others' deal");
         Driver& victim = (*party_)[strike_.victim];
-        // A cut device that came back in time deals a moment later, and must be dealt the same
-        // hand.
-        for (double waited = 0; waited < 30 && IsAtAnotherTable(victim, *others.front());
-             waited += 0.1) {
+        // A cut device that came back in time deals a moment later; its hand tells its seat.
+        for (double waited = 0; waited < 8 && IsDealing(victim); waited += 0.1) {
             AdvanceTogether(party_->All(), 0.1);
         }
         const Json own = victim.State().value("match", Json());
@@ -153,19 +169,18 @@ protected:
         if (strike_.victimWins && !own.is_null() && SeatOf(reference, own["hands"][0]) >= 0) {
             winner = SeatOf(reference, own["hands"][0]);
         }
-        // On every device at that table, the cut one too if it came back in time.
+        // Only on the others: a cut device that plays on by itself, from what it held, must not end
+        // its match as theirs ends.
         const Json hand = reference["hands"][winner];
-        std::vector<Driver*> atTable;
-        for (Driver* device : party_->All()) {
-            const bool isPlaying = IsAtTable(device) && !device->Shows("DISCONNECTED!");
-            if (isPlaying && AgreeOnTable({others.front(), device})) atTable.push_back(device);
-        }
-        for (Driver* device : atTable) {
+        for (Driver* device : others) {
             device->Do({{"do", "rig"}, {"seat", SeatOf(device->State()["match"], hand)}});
         }
         PlayUntil(
             party_->All(),
-            [&] { return std::ranges::all_of(others, [](Driver* d) { return IsMatchOver(*d); }); },
+            [&] {
+                return !NoteFinalTables() &&
+                       std::ranges::all_of(others, [](Driver* d) { return IsMatchOver(*d); });
+            },
             300);
         // The cut device's seat as the reference numbers it; in two seats, the other one.
         int seat = own.is_null() ? -1 : SeatOf(reference, own["hands"][0]);
@@ -182,6 +197,8 @@ protected:
     std::optional<Party> party_;
     std::vector<int> before_, winsBefore_;
     std::vector<std::string> names_;
+    std::vector<Json> finalTables_;
+    std::vector<bool> namedOthers_;
 };
 
 TEST_P(LateAnswerTest, TheCutDeviceTakesTheOthersResultOrLeaves) {
@@ -191,16 +208,19 @@ TEST_P(LateAnswerTest, TheCutDeviceTakesTheOthersResultOrLeaves) {
     links_[strike_.victim].Mend();
     const std::optional<bool> victimWins = OthersFinish();
 
-    AdvanceTogether(party_->All(), 40);
+    AdvanceNoting(40);
     Driver& victim = (*party_)[strike_.victim];
     if (victim.Shows("DISCONNECTED!")) victim.Tap("Yes");
     const int person = strike_.victim;
     WaitTogether(
         party_->All(),
-        [&] { return ResultsOf(person) > 0 || IsAtMenu(victim) || IsAtOwnTable(person); }, 60,
-        "the cut device to end its match");
+        [&] {
+            return !NoteFinalTables() &&
+                   (ResultsOf(person) > 0 || IsAtMenu(victim) || IsAtOwnTable(person));
+        },
+        60, "the cut device to end its match");
     // Long enough for a second result to come.
-    AdvanceTogether(party_->All(), 5);
+    AdvanceNoting(5);
 
     int winners = 0;
     for (int other = 0; other < start_.people; ++other) {
@@ -210,6 +230,11 @@ TEST_P(LateAnswerTest, TheCutDeviceTakesTheOthersResultOrLeaves) {
     EXPECT_LE(winners, strike_.shape == Shape::Team2v2 ? 2 : 1);
     if (ResultsOf(person) == 1 && victimWins) {
         EXPECT_EQ(WinsOf(person), *victimWins ? 1 : 0);
+    }
+    // A result at a table with the others is theirs, not that of a match played on from its own.
+    const int reference = person == 0 ? 1 : 0;
+    if (ResultsOf(person) == 1 && namedOthers_[person]) {
+        EXPECT_EQ(finalTables_[person], finalTables_[reference]);
     }
 }
 

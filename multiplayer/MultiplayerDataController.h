@@ -171,11 +171,13 @@ private:
     void ResumeTurn(const MatchState& state);
     void UndoUnconfirmedMoves();
     Routine WaitForFullGameData();
+    bool HasAskedForStateLongEnough(double since, double& nextAsk);
     void StopWaitingForFullGameData();
     void CarryOnAlone();
     void OnPlayerJoinedOrLeft(const QString& userId, bool joined);
     void OnMultiplayerDisconnected();
-    Routine RejoinBeforeDeal();
+    bool HasNothingToLose() const;
+    Routine ReturnToRoom();
     Routine ShowDisconnected(double delay);
     void Reconnect();
 
@@ -189,6 +191,8 @@ private:
     void KeepMatchMoving();
 
     void OnPlayAgainEvent(const Json& data);
+    /// For those who may have missed it while a connection was down.
+    void SendVoteAgain();
     static void ShowReadyStatus();
 
     /// The running match, from its start until its data is reset.
@@ -219,6 +223,9 @@ private:
     /// Between the seat list, or a rematch's acceptance, and the deal.
     bool isAwaitingDeal_ = false;
     double nextRequestAt_ = 0;
+    /// Real time since when everybody whom the seats name has been in the room, while the deal
+    /// is awaited.
+    double seatsHeldSince_ = 0;
     QStringList awaitingFullData_;
     RoutineHandle rebuilding_, waitingForState_, waitingForDeal_, watch_, disconnectNotice_,
         rejoining_;

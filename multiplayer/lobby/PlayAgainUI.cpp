@@ -11,6 +11,10 @@ namespace orvane {
 namespace {
 
 constexpr double kSecondsBeforeRematch = 1, kSecondsForLoadCommand = 5;
+/// For the others to vote, from this device's own vote on.
+constexpr double kSecondsForVotes = 60;
+/// Long enough for a cut connection or a restarted server to come back.
+constexpr double kSecondsForAbsentPlayer = 15;
 
 }  // namespace
 
@@ -24,11 +28,36 @@ void PlayAgainUI::Start() {
 }
 
 Routine PlayAgainUI::WaitForPlayers() {
+    StartRoutine(ShowWaiting());
+    const OthersWait voted = WaitForOthers([this] { return !isWaiting || HasLostPlayer(); },
+                                           kSecondsForVotes, [this] { ShowPlayersLeft(); });
+    AWAIT(voted);
+    if (isWaiting && !voted.TimedOut()) ShowPlayersLeft();
+}
+
+Routine PlayAgainUI::ShowWaiting() {
     for (int step = 0; isWaiting; ++step) {
         statusText = "Waiting for players " + WaitingDots(step);
         AWAIT(Seconds(kSecondsPerWaitingDot));
     }
     statusText = "ALL PLAYERS READY. STARTING THE GAME.";
+}
+
+/// A person whom the rematch waits for has been out of the room for longer than a short fault. On
+/// a LAN nobody comes back.
+bool PlayAgainUI::HasLostPlayer() {
+    const double patience = MultiplayerHandler::Instance->IsLan() ? 0 : kSecondsForAbsentPlayer;
+    for (const OnlineSeat& seat : MultiplayerDataController::Instance->OnlinePlayers) {
+        if (seat->isBot && !seat->isTimedOut) continue;
+        if (seat->isConnected) {
+            awaySince_.remove(seat->userId);
+        } else if (Time::Real() - awaySince_.value(seat->userId, Time::Real()) >= patience) {
+            return true;
+        } else if (!awaySince_.contains(seat->userId)) {
+            awaySince_[seat->userId] = Time::Real();
+        }
+    }
+    return false;
 }
 
 void PlayAgainUI::UpdateReadyStatus() {
@@ -38,14 +67,17 @@ void PlayAgainUI::UpdateReadyStatus() {
     for (const OnlineSeat& seat : MultiplayerDataController::Instance->OnlinePlayers) {
         if (seat->isBot && !seat->isTimedOut) continue;
         lineup->chatBubbles[seat->localIndex]->setVisible(seat->hasAskedForPlayAgain);
-        haveAllVoted = haveAllVoted && seat->hasAskedForPlayAgain;
-        if (!seat->isConnected) return ShowPlayersLeft();
+        // One who is away for a moment is waited for, a while.
+        haveAllVoted = haveAllVoted && seat->hasAskedForPlayAgain && seat->isConnected;
     }
     if (haveAllVoted && isWaiting) AllReady();
 }
 
 void PlayAgainUI::ShowPlayersLeft() {
     if (playersLeft_) return;
+    // Nobody is waited for any more.
+    StopAllRoutines();
+    statusText = "";
     PopupUI* notice = PopupUI::ShowUI(PopupType::PopupWithOneButton);
     if (!notice) return;
     playersLeft_ = notice->SetData(

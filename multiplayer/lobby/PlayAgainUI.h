@@ -30,6 +30,8 @@ protected:
 
 private:
     Routine WaitForPlayers();
+    Routine ShowWaiting();
+    bool HasLostPlayer();
     void ShowPlayersLeft();
     void AllReady();
     Routine SendLoadSceneCommand();
@@ -38,6 +40,8 @@ private:
 
     Action onDestroyAction;
     Ref<PopupUI> playersLeft_;
+    /// Since when each person who has left the room has been away, in real time.
+    QMap<QString, double> awaySince_;
 };
 
 }  // namespace orvane

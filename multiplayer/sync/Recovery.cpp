@@ -15,6 +15,8 @@ namespace {
 constexpr double kSecondsBetweenStateRequests = 3;
 // When nobody answers, the others may be waiting too. One goes first, and then answers them.
 constexpr double kPatienceOfFirstMember = 10, kPatienceOfOtherMembers = 30;
+/// The longest patience and a request more.
+constexpr double kSecondsForState = kPatienceOfOtherMembers + 2 * kSecondsBetweenStateRequests;
 // Lets a player whose network stays down reach the pause menu and leave.
 constexpr double kSecondsBetweenDisconnectNotices = 3;
 constexpr double kSecondsBetweenRejoins = 1;
@@ -73,16 +75,14 @@ Routine MultiplayerDataController::WaitForFullGameData() {
     if (Hub().IsLan()) AskForReconstruction();
     // Out of the room, the player is told so, and decides when to try again.
     AWAIT(UntilOwn([] { return Hub().IsLan() || Hub().GetPlayersCountInCurrentRoom() > 0; }));
-    for (const double since = Time::Real();;) {
-        AWAIT(RealSeconds(kSecondsBetweenStateRequests));
-        QStringList others =
-            Hub().IsLan() ? QStringList{Hub().MasterUserId} : Hub().PlayersInRoom();
-        others.removeAll(Hub().UserId);
-        const bool isFirst = others.isEmpty() || Hub().IsFirstInRoom();
-        const double patience = isFirst ? kPatienceOfFirstMember : kPatienceOfOtherMembers;
-        if (table_ && (others.isEmpty() || Time::Real() - since > patience)) break;
-        for (const QString& member : others) Hub().RequestGameData(member, FullStateRequest());
-    }
+    const double since = Time::Real();
+    const auto nextAsk = std::make_shared<double>(since + kSecondsBetweenStateRequests);
+    // A table that is never rebuilt, meanwhile, is no match to carry on.
+    const OthersWait asked = WaitForOthers(
+        [this, since, nextAsk] { return HasAskedForStateLongEnough(since, *nextAsk); },
+        kSecondsForState, [this] { GiveUpMatch(); });
+    AWAIT(asked);
+    if (asked.TimedOut()) co_return;
     if (!isOver_ && !Hub().IsLan()) {
         // Alone in the room, this device cannot know how the match went on without it, nor
         // whether it was won meanwhile: it plays on only once another of its people is back.
@@ -92,6 +92,20 @@ Routine MultiplayerDataController::WaitForFullGameData() {
         if (company.TimedOut()) co_return;
     }
     CarryOnAlone();
+}
+
+/// Asks the members of the room for the state at its pace, until this device may stop waiting for
+/// it: once alone, or once its patience is over.
+bool MultiplayerDataController::HasAskedForStateLongEnough(double since, double& nextAsk) {
+    if (Time::Real() < nextAsk) return false;
+    nextAsk += kSecondsBetweenStateRequests;
+    QStringList others = Hub().IsLan() ? QStringList{Hub().MasterUserId} : Hub().PlayersInRoom();
+    others.removeAll(Hub().UserId);
+    const bool isFirst = others.isEmpty() || Hub().IsFirstInRoom();
+    const double patience = isFirst ? kPatienceOfFirstMember : kPatienceOfOtherMembers;
+    if (table_ && (others.isEmpty() || Time::Real() - since > patience)) return true;
+    for (const QString& member : others) Hub().RequestGameData(member, FullStateRequest());
+    return false;
 }
 
 void MultiplayerDataController::StopWaitingForFullGameData() {
@@ -190,9 +204,11 @@ void MultiplayerDataController::OnPlayerJoinedOrLeft(const QString& userId, bool
         seat->isBot = isBeingPlayed;
         ShowReadyStatus();
     }
-    // Before the deal, the seat list is all that somebody who comes back may lack.
+    // Before the deal, the seat list is all that somebody who comes back may lack; after the end,
+    // the seat list, which names the master, and the votes for a rematch, which may have been lost.
     const bool isBeforeDeal = isAwaitingDeal_ && !fullData && HasCompleteSeats();
-    if (joined && isBeforeDeal && IsMaster()) SendSeatList();
+    if (joined && (isBeforeDeal || isOver_) && IsMaster()) SendSeatList();
+    if (joined && isOver_) SendVoteAgain();
     if (!GameController::Instance || !IsMultiplayer) return;
     if (!joined && userId == Hub().UserId) return Hub().DisconnectImmediately();
     if (!joined || !IsMaster()) return;
@@ -204,9 +220,9 @@ void MultiplayerDataController::OnPlayerJoinedOrLeft(const QString& userId, bool
 void MultiplayerDataController::ExpectDeal() { isAwaitingDeal_ = IsMultiplayer; }
 
 void MultiplayerDataController::OnMultiplayerDisconnected() {
-    if (isAwaitingDeal_ && !fullData && !Hub().RoomName.isEmpty() && !Hub().IsLan()) {
-        // Nothing has been dealt that could be lost, and the others wait for this device.
-        if (!rejoining_.IsRunning()) rejoining_ = StartRoutine(RejoinBeforeDeal());
+    if (HasNothingToLose() && !Hub().RoomName.isEmpty() && !Hub().IsLan()) {
+        // The others wait for this device, for the deal or for a rematch.
+        if (!rejoining_.IsRunning()) rejoining_ = StartRoutine(ReturnToRoom());
         return;
     }
     const bool isInMatch = (GameController::Instance || IsRebuilding()) && IsMultiplayer;
@@ -219,11 +235,19 @@ void MultiplayerDataController::OnMultiplayerDisconnected() {
     disconnectNotice_ = StartRoutine(ShowDisconnected(delay));
 }
 
-/// Paced, since a connection to a server that is down fails at once. The wait for the deal, or
-/// for the seat list, bounds the tries.
-Routine MultiplayerDataController::RejoinBeforeDeal() {
+/// Nothing has been dealt that could be lost, or the match has ended.
+bool MultiplayerDataController::HasNothingToLose() const {
+    return (isAwaitingDeal_ && !fullData) || isOver_;
+}
+
+/// Paced, since a connection to a server that is down fails at once. The wait for the deal or for
+/// the seat list bounds the tries, and after a match the player's leaving its results.
+Routine MultiplayerDataController::ReturnToRoom() {
     AWAIT(RealSeconds(kSecondsBetweenRejoins));
-    if (!isAwaitingDeal_ || fullData || Hub().RoomName.isEmpty()) co_return;
+    // A deal whose record came before the loss may have been made since: then the match has begun
+    // out of touch, and comes back as any match does.
+    if (!HasNothingToLose()) co_return OnMultiplayerDisconnected();
+    if (Hub().RoomName.isEmpty()) co_return;
     // The room may have chosen another master meanwhile, who sends the seat list on the return.
     Hub().ForgetMaster();
     Hub().JoinNewRoomAndLeaveOlder(Hub().RoomName, Guard(this, [this](bool joined) {
@@ -233,6 +257,8 @@ Routine MultiplayerDataController::RejoinBeforeDeal() {
                                        // Nobody else is left to lead the room.
                                        if (Hub().GetPlayersCountInCurrentRoom() == 1)
                                            Hub().MakeMeMaster();
+                                       if (isOver_) SendVoteAgain();
+                                       ShowReadyStatus();
                                    }));
 }
 

@@ -35,6 +35,12 @@ void MultiplayerDataController::AskForPlayAgain() {
     }
 }
 
+void MultiplayerDataController::SendVoteAgain() {
+    for (const OnlineSeat& seat : OnlinePlayers) {
+        if (seat->localIndex == 0 && seat->hasAskedForPlayAgain) Hub().SendPlayAgainCommand();
+    }
+}
+
 void MultiplayerDataController::OnPlayAgainEvent(const Json& data) {
     const OnlineSeat seat = FindSeat(JsonReader(data).Text("I"));
     if (!GameController::Instance || !seat) return;

@@ -60,6 +60,7 @@ Routine MultiplayerDataController::WaitForDeal() {
     AWAIT(NextFrame());
     const double start = Time::Real();
     nextRequestAt_ = start + kSecondsBetweenRequests;
+    seatsHeldSince_ = start;
     AWAIT(WaitForOthers([this, start] { return MoveTowardsDeal(Time::Real() - start); },
                         kSecondsToGiveUpDeal, [this] { GiveUpMatch(); }));
 }
@@ -71,8 +72,11 @@ bool MultiplayerDataController::MoveTowardsDeal(double waited) {
         return true;
     }
     const bool hasBegun = gameData.HasTurnAfter(TurnRecord::kDealTurn - 1);
+    // Counted from when all were last together: one who has just come back may have been given
+    // up, and the master may be about to deal.
+    if (!AreSeatsHeld()) seatsHeldSince_ = Time::Real();
     if (!isOutOfTouch_ && HasCompleteSeats() && !hasBegun && unconfirmed_.isEmpty()) {
-        if (waited > kSecondsToStartDeal && AreSeatsHeld()) Hub().MakeMeMaster();
+        if (Time::Real() - seatsHeldSince_ > kSecondsToStartDeal) Hub().MakeMeMaster();
         // Only a device in the room with another of the match's people knows who is missing.
         if (IsMaster() && waited > kSecondsForAbsentPeople && IsWithOthers() && !AreSeatsHeld()) {
             SeatBotsForAbsentPeople();

@@ -188,5 +188,97 @@ TEST_F(DealFaultTest, ACutJustAfterARematchIsAcceptedEndsInOneMatch) {
     }
 }
 
+TEST_F(DealFaultTest, AFaultAtTheFirstVoteForARematchKeepsBothInIt) {
+    // Whose link is cut, or -1 for the server restarted.
+    for (int fault : {0, 1, -1}) {
+        SCOPED_TRACE(fault);
+        Party& party = Gather(2);
+        party.StartQuickMatch();
+        FinishMatch(party.All(), 0);
+        for (Driver* device : party.All()) CollectRewards(*device);
+        party[0].Press("PlayAgain");
+        if (fault >= 0) links_[fault].Cut();
+        if (fault < 0) server_.Kill();
+        for (double waited = 0; waited < 3; waited += 0.1) {
+            AdvanceTogether(party.All(), 0.1);
+            for (Driver* device : party.All()) ASSERT_FALSE(device->Shows("PLAYERS LEFT"));
+        }
+        if (fault >= 0) links_[fault].Mend();
+        if (fault < 0) server_.Restart();
+        AdvanceTogether(party.All(), 2);
+        party[1].Press("PlayAgain");
+        WaitForDeal(party.All());
+        for (Driver* device : party.All()) EXPECT_FALSE(device->Shows("PLAYERS LEFT"));
+        party_.reset();
+        links_.clear();
+    }
+}
+
+TEST_F(DealFaultTest, AVoteForARematchThatNobodyAnswersEndsWithANotice) {
+    Party& party = Gather(2);
+    party.StartQuickMatch();
+    FinishMatch(party.All(), 0);
+    for (Driver* device : party.All()) CollectRewards(*device);
+    party[0].Press("PlayAgain");
+    AdvanceUntil([&] { return party[0].Shows("PLAYERS LEFT"); }, 65, "the notice");
+    EXPECT_FALSE(party[0].Shows("Waiting for players"));
+    party[0].Press("Yes");
+    AdvanceUntil([&] { return party[0].Look().scene == "menu"; }, 5, "the menu");
+}
+
+TEST_F(DealFaultTest, ADealThatNeverComesIsGivenUpWithANotice) {
+    Party& party = Gather(2);
+    Search();
+    AdvanceUntil([&] { return party[1].Shows("ALL PLAYERS JOINED."); }, 30, "the seat list");
+    party[0].Kill();
+    // Alone in the room, the other cannot know whether its partner will come back.
+    AdvanceUntil([&] { return party[1].Shows("Game has ended."); }, 50, "the notice");
+    EXPECT_EQ(party[1].Look().scene, "menu");
+}
+
+TEST_F(DealFaultTest, AMasterThatStaysSilentAtTheDealIsReplacedByTheOther) {
+    Party& party = Gather(2);
+    Search();
+    AdvanceUntil([&] { return party[1].Shows("ALL PLAYERS JOINED."); }, 30, "the seat list");
+    // In the room, but its deal never reaches the other.
+    links_[0].Hold(true, false);
+    AdvanceUntil([&] { return !TableOf(party[1]).is_null(); }, 25, "the other's deal");
+    links_[0].Hold(false, false);
+    ExpectOneMatch();
+}
+
+TEST_F(DealFaultTest, OneWhoseSeatWentToABotLeavesAtOnceWhenBack) {
+    Party& party = Gather(3);
+    Search("Players4");
+    AdvanceUntil([&] { return party[2].Shows("ALL PLAYERS JOINED."); }, 40, "the seat list");
+    links_[2].Cut();
+    AdvanceUntil([&] { return AgreeOnTable({&party[0], &party[1]}); }, 30, "the others' deal");
+    links_[2].Mend();
+    AdvanceUntil([&] { return party[2].Shows("Game has ended."); }, 4, "the notice");
+}
+
+TEST_F(DealFaultTest, TwoTeamsWhoseServerIsDownForAMomentBeforeTheDealMeetAtOneTable) {
+    for (const double at : {3.5, 4.0, 4.5, 5.0}) {
+        SCOPED_TRACE(at);
+        Party& party = Gather(4);
+        Search("Team2v2");
+        AdvanceTogether(party.All(), at);
+        server_.Kill();
+        AdvanceTogether(party.All(), 1);
+        server_.Restart();
+        for (double waited = 0; waited < 60 && !AgreeOnTable(party.All()); waited += 0.5) {
+            AdvanceTogether(party.All(), 0.5);
+            ASSERT_FALSE(AnybodyShows("Game has ended.")) << waited;
+            // A fault just after the deal asks the player; this one answers at once.
+            for (Driver* device : party.All()) {
+                if (device->Shows("DISCONNECTED!")) device->Tap("Yes");
+            }
+        }
+        EXPECT_TRUE(AgreeOnTable(party.All()));
+        party_.reset();
+        links_.clear();
+    }
+}
+
 }  // namespace
 }  // namespace orvane::test

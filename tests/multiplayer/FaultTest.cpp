@@ -1,6 +1,7 @@
 // Whole matches on a network that delays, cuts, freezes and kills. ORVANE_FAULT_SEEDS=200 makes it
-// that many seeds; ORVANE_START_FAULTS=all strikes at every half second of every shape of start. A
-// failing case can be run alone by its name.
+// that many seeds, of each suite; ORVANE_START_FAULTS=all strikes at every half second of every
+// shape of start. A failing case can be run alone by its name. In the LateSeed suite a player
+// answers "DISCONNECTED!" only once everybody else is done and 40 s more have passed.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@ constexpr double kFaultStep = 0.2;
 /// Where a seed's first fault strikes; the others strike in play.
 enum class Phase { Search, SeatList, Load, Deal, Rematch };
 constexpr int kPhases = 5;
+/// The seeds of the LateSeed suite, whose players answer a lost connection late.
+constexpr int kFirstLateSeed = 1000;
+constexpr double kSecondsBeforeLateAnswer = 40;
 
 struct Seating {
     int people;
@@ -91,8 +95,11 @@ protected:
             Device& device = (*party_)[person];
             if (!device.IsRunning()) return false;
             if (HasResult(person) || IsAtMenu(device)) continue;
+            const bool isDisconnected = device.Shows("DISCONNECTED!");
+            // Its player has yet to answer: it waits, and is waited for by nobody.
+            if (isDisconnected && !lateAnswerIsDue_) continue;
             const Json table = TableOf(device);
-            if (table.is_null() || device.Shows("DISCONNECTED!")) return false;
+            if (table.is_null() || isDisconnected) return false;
             for (int other : named_[person]) {
                 Device& named = (*party_)[other];
                 // One who has left is played by the master.
@@ -104,6 +111,7 @@ protected:
 
     /// A moment of play on every device that runs, each with a connection that stutters.
     void Step() {
+        NoteLateAnswer();
         for (int person = 0; person < seating_.people; ++person) {
             Device& device = (*party_)[person];
             if (!device.IsRunning() || person == frozen_) continue;
@@ -119,8 +127,23 @@ protected:
         }
     }
 
+    /// In the LateSeed suite, a player who lost the connection answers once all the others have a
+    /// result, are back at the menu or wait for their own answer, and some time more has passed.
+    void NoteLateAnswer() {
+        clock_ += kFaultStep;
+        if (lateAnswerIsDue_) return;
+        const bool othersAreDone = party_->Everybody([&](Driver& device) {
+            return device.Shows("DISCONNECTED!") || IsAtMenu(device) ||
+                   device.Look().HasScreen("GameOverUI");
+        });
+        if (!othersAreDone) return;
+        if (othersDoneAt_ < 0) othersDoneAt_ = clock_;
+        lateAnswerIsDue_ = clock_ - othersDoneAt_ >= kSecondsBeforeLateAnswer;
+    }
+
     void Act(Device& device) {
         const View view = device.Look();
+        if (view.Shows("DISCONNECTED!") && !lateAnswerIsDue_) return;
         if (view.Shows("DISCONNECTED!") || view.Shows("ACTIVE MATCH")) {
             device.Try({{"do", "tap"}, {"name", "Yes"}});
         } else if (OneIn(8)) {
@@ -228,6 +251,9 @@ protected:
     std::vector<int> resultsBefore_, winsBefore_;
     std::vector<Json> finalTables_;
     std::string story_;
+    /// Seconds of play so far, and when all but those who wait for their answer were done.
+    double clock_ = 0, othersDoneAt_ = -1;
+    bool lateAnswerIsDue_ = GetParam() < kFirstLateSeed;
 };
 
 TEST_P(FaultTest, DevicesAgreeAgainAndTheMatchHasOneWinner) {
@@ -268,6 +294,8 @@ int FaultSeedCount() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, FaultTest, testing::Range(0, FaultSeedCount()));
+INSTANTIATE_TEST_SUITE_P(LateSeed, FaultTest,
+                         testing::Range(kFirstLateSeed, kFirstLateSeed + FaultSeedCount()));
 
 /// One fault at one moment of a match's start: a link cut, the server restarted or a device
 /// stopped, at every half second from the search, or from the rematch's acceptance, to the deal.

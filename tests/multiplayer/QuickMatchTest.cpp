@@ -63,7 +63,9 @@ TEST_F(QuickMatchTest, TwoPlayAMatchAndARematchUntilOneLeaves) {
     CollectRewards(party[1]);
     party[1].Press("PlayAgain");
     LeaveResults(party[0]);
-    party.WaitForEverybody([](Driver& d) { return d.Shows("PLAYERS LEFT") || d.CanTap("Gift"); });
+    // One who has left is waited for a while, since a short fault looks alike.
+    party.WaitForEverybody([](Driver& d) { return d.Shows("PLAYERS LEFT") || d.CanTap("Gift"); },
+                           20);
     party[1].Press("Yes");
     party[1].WaitForScreen("MainMenuUI");
 }

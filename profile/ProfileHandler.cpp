@@ -185,7 +185,9 @@ void ProfileHandler::OnSaveFailed(const DiskQueue::Outcome& outcome) {
     } else {
         // Such as a folder in the place of a file, which could not be moved aside.
         text = "Your progress cannot be saved. " +
-               RichText::Literal(outcome.errors.value(0, "The files could not be written.")) + kept;
+               RichText::Literal(outcome.cause.isEmpty() ? "The files could not be written."
+                                                         : outcome.cause) +
+               kept;
     }
     StartRoutine(TellInMenu("PROGRESS NOT SAVED!", text));
 }

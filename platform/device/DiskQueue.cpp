@@ -43,6 +43,7 @@ void Work() {
         isRunning = false;
         running.clear();
         if (!outcome) outcome.emplace();
+        if (!succeeded && outcome->ok) outcome->cause = errors.value(0);
         outcome->ok = outcome->ok && succeeded;
         outcome->errors += std::exchange(errors, {});
         outcome->outOfStorage = outcome->outOfStorage || std::exchange(wasOutOfStorage, false);

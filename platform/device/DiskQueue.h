@@ -18,6 +18,9 @@ public:
     struct Outcome {
         bool ok = true;
         QStringList errors;
+        /// The first error of the first batch that failed: what stands in the way of its files,
+        /// rather than a file of another batch that is written as best it can.
+        QString cause;
         /// A write failed for want of room on the disk, or beyond a limit of file size.
         bool outOfStorage = false;
     };

@@ -68,6 +68,26 @@ TEST_F(HeldQueue, DropsAWaitingBatchOnlyForANewerOneThatWritesAllOfItsFiles) {
     }
 }
 
+TEST_F(HeldQueue, NamesAsTheCauseOfAFailureTheErrorOfTheBatchThatFailed) {
+    DiskQueue::TakeOutcome();
+    Hold();
+    // A file written as best it can, such as the remote configuration, fails without failing.
+    DiskQueue::Add({"remote-config.json"}, {[] {
+                       DiskQueue::NoteError("Cannot write remote-config.json");
+                       return true;
+                   }});
+    DiskQueue::Add({"settings.json"}, {[] {
+                       DiskQueue::NoteError("Cannot write settings.json");
+                       return false;
+                   }});
+    Release();
+    const auto outcome = DiskQueue::TakeOutcome();
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->ok);
+    EXPECT_EQ(outcome->cause, "Cannot write settings.json");
+    EXPECT_EQ(outcome->errors.size(), 2);
+}
+
 TEST(DataFolderWrites, ThatAreQueuedAreAllOnTheDiskWhenTheGameHasEnded) {
     const TempDir dir;
     constexpr int kFiles = 200;

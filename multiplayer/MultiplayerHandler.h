@@ -196,6 +196,10 @@ public:
     /// room named there first. This device's own command follows a frame later, as if it had come
     /// back.
     void LeadSearchInto(const char* kind, const QString& room);
+    /// Leads the partner when there is one, and the room's members when it holds the whole table
+    /// and this device is its master, into the match's room with a load command: those who follow
+    /// a moment late keep their seats there.
+    void LeadRoomInto(const QString& room, const QString& partner = {});
     /// Once those before the sender of a load command that came while another led here have been
     /// deposed or have gone, the device follows that command.
     void FollowHeldLoadCommand();

@@ -8,6 +8,7 @@
 #include "multiplayer/Envelope.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/RoomType.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -243,6 +244,20 @@ Routine MultiplayerHandler::OfferRoomAgain(QString room) {
             if (!PlayersInRoom().contains(player)) RespondUser(player, V_LoadScene, {{"R", room}});
         }
     }
+}
+
+void MultiplayerHandler::LeadRoomInto(const QString& room, const QString& partner) {
+    const Json command{{"R", room}};
+    // A room that holds the whole table follows its master as one. Of one that does not, another
+    // pair's host may lead some away, who would hold seats that are never taken.
+    const bool isWhole = IsMaster() && PlayersInRoom().size() >= RoomType::Current().SeatCount();
+    led_ = isWhole ? PlayersInRoom() : QStringList();
+    led_.removeAll(UserId);
+    if (!partner.isEmpty()) {
+        SendLoadSceneCommand(partner, command);
+        if (!led_.contains(partner)) led_.append(partner);
+    }
+    SendLoadSceneCommand(command);
 }
 
 QStringList MultiplayerHandler::PlayersToSeat() const {

@@ -323,14 +323,15 @@ std::vector<Strike> Strikes() {
                     const bool isLongCut = blow == Blow::Cut && seconds == 8;
                     // Faults that used to split a table: of four, its leader stopped or the last
                     // cut for long at once, and the last cut as the leader names the match's
-                    // room; of teams, the first cut for long as the pairs meet.
+                    // room; of teams, the first cut for long as the pairs meet, and the last
+                    // stopped as they are led to their match.
                     const bool isSplit =
                         shape == Shape::Players4
                             ? (delayed ? at == 1.5 && isCut && isLast
                                        : at == 0.5 && (blow == Blow::Stop ? person == 0
                                                                           : isLongCut && isLast))
-                            : shape == Shape::Team2v2 && !delayed && at == 0.5 && isLongCut &&
-                                  person == 0;
+                            : shape == Shape::Team2v2 && !delayed && at == 0.5 &&
+                                  ((isLongCut && person == 0) || (blow == Blow::Stop && isLast));
                     const bool isInCi =
                         shape == Shape::Players2
                             ? (at == 0.5 || at == 1) && (!delayed || (isCut && person == 1))

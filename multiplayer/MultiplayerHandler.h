@@ -151,7 +151,9 @@ public:
     /// that every member sees alike.
     bool IsFirstInRoom() const { return !UserId.isEmpty() && FirstEligibleMaster() == UserId; }
     /// The one rule of whose commands move this device: its own; in a matchmaking channel the
-    /// search's leader, or the one whose held load command it followed; elsewhere the master.
+    /// search's leader, or the one whose held load command it followed; elsewhere the master. And
+    /// for a short while after this device lost its connection in a search, the leader of its table
+    /// then, who may have led the others into their match meanwhile.
     bool MayLead(const QString& sender) const;
     /// Whether this device leads: the search in its channel, or else the room as its master.
     bool Leads() const { return IsInSearchChannel() ? LeadsSearch() : IsMaster(); }
@@ -194,11 +196,17 @@ public:
     /// room named there first. This device's own command follows a frame later, as if it had come
     /// back.
     void LeadSearchInto(const char* kind, const QString& room);
+    /// Leads the partner when there is one, and the room's members when it holds the whole table
+    /// and this device is its master, into the match's room with a load command: those who follow
+    /// a moment late keep their seats there.
+    void LeadRoomInto(const QString& room, const QString& partner = {});
     /// Once those before the sender of a load command that came while another led here have been
     /// deposed or have gone, the device follows that command.
     void FollowHeldLoadCommand();
     /// The search goes on in the next channel of its kind.
     virtual void SearchNextChannel() {}
+    /// The connection has broken: a search remembers who led its table, and the match hears of it.
+    void LoseConnection();
 
     /// Takes whatever a transport received. What is malformed, or not the sender's to say, is
     /// dropped.
@@ -270,6 +278,14 @@ private:
     /// before may still answer.
     QString LeaderAmong(const QStringList& table) const;
     void HoldLoadCommand(const QString& sender, const Json& command);
+    /// The sender led this device's table, or left it as its leader, when the connection broke a
+    /// short while ago.
+    bool IsLostLeader(const QString& sender) const;
+    /// Whether the member leads once those before it then who have left since are left out.
+    bool IsLeaderAmongWhenGone(const QString& member, const QStringList& before) const;
+    /// A player of the table who was led into the match's room and is not there may have lost
+    /// the command: it is named the room again, now and then, while its seat waits for it.
+    Routine OfferRoomAgain(QString room);
     /// A load command that names a sound room, privately or to the room: followed when its sender
     /// may lead, else held while this device searches.
     void TakeLoadCommand(const QString& sender, const Json& command);
@@ -285,7 +301,13 @@ private:
 
     QString master_;
     QStringList eligibleMasters_;
-    RoutineHandle ownCommand_;
+    RoutineHandle ownCommand_, offeringRoom_;
+    /// Who led the search's table when the connection broke, or had led it and left for a match
+    /// a moment before, and when that was.
+    struct {
+        QStringList leaders;
+        double at = 0;
+    } lost_;
     /// Those of the search's table whom this device led into its match's room.
     QStringList led_;
     Search search_;

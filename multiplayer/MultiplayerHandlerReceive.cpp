@@ -110,8 +110,9 @@ void MultiplayerHandler::HandleRoomResponse(const QString& sender, const QString
     const bool isMember = IsRoomMember(sender);
     // Before a match, a host leads a partner who is in no room yet.
     const bool mayLead = isMember || !GameController::Instance;
-    // A search's leader names the match's room to each player alone.
-    if (IsInSearchChannel() && NamesRoom(data)) {
+    // A search's leader names the match's room to each player alone, and again to one who lost
+    // its connection and may be out of any channel.
+    if ((IsInSearchChannel() || IsLostLeader(sender)) && NamesRoom(data)) {
         if (kind == V_LoadScene) return TakeLoadCommand(sender, SignedBy(sender, data));
         if (kind == V_JoinRoom) return TakeJoinCommand(sender, SignedBy(sender, data));
     }

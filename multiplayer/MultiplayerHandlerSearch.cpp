@@ -8,6 +8,7 @@
 #include "multiplayer/Envelope.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "multiplayer/RoomType.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -21,6 +22,11 @@ constexpr double kSecondsForAnswer = 3;
 constexpr double kSecondsAlone = 10;
 /// Of those who left the table, how many are remembered with whoever was before them.
 constexpr qsizetype kMostGone = 8;
+/// The table's seats wait 15 s in the match's room for whoever has not come: the room is named
+/// again to them this often, for this long, so that one back from a short cut can still take it.
+constexpr double kSecondsBetweenOffers = 2, kSecondsOfOffers = 12;
+/// How long a leader lost with the connection may still lead: about a search's time.
+constexpr double kSecondsForLostLeader = 20;
 
 }  // namespace
 
@@ -50,9 +56,38 @@ void MultiplayerHandler::ChooseMasterAfter(const QString& leaver) {
 
 bool MultiplayerHandler::MayLead(const QString& sender) const {
     if (sender.isEmpty()) return false;
-    if (sender == UserId) return true;
+    if (sender == UserId || IsLostLeader(sender)) return true;
     if (IsInSearchChannel()) return sender == SearchLeader() || sender == search_.followed;
     return !master_.isEmpty() && sender == master_;
+}
+
+bool MultiplayerHandler::IsLostLeader(const QString& sender) const {
+    return lost_.leaders.contains(sender) && Time::Real() - lost_.at < kSecondsForLostLeader;
+}
+
+void MultiplayerHandler::LoseConnection() {
+    // The leader's command may have been on its way, and the leader gone with the others; each
+    // try to connect again that fails tells of a loss too, out of any channel by then.
+    QStringList leaders;
+    for (auto gone = search_.gone.cbegin(); gone != search_.gone.cend(); ++gone) {
+        if (IsLeaderAmongWhenGone(gone.key(), gone.value())) leaders.append(gone.key());
+    }
+    for (const QString& leader : {SearchLeader(), search_.followed}) {
+        if (!leader.isEmpty() && leader != UserId) leaders.append(leader);
+    }
+    if (IsInSearchChannel() && !leaders.isEmpty()) lost_ = {.leaders = leaders, .at = Time::Real()};
+    OnMultiplayerDisconnected();
+}
+
+bool MultiplayerHandler::IsLeaderAmongWhenGone(const QString& member,
+                                               const QStringList& before) const {
+    const QStringList members = PlayersInRoom();
+    QStringList table;
+    for (const QString& other : before) {
+        if (members.contains(other)) table.append(other);
+    }
+    table.append(member);
+    return LeaderAmong(table) == member;
 }
 
 bool MultiplayerHandler::MaySeat(const QString& sender, const Json& seatList) const {
@@ -197,6 +232,32 @@ void MultiplayerHandler::LeadSearchInto(const char* kind, const QString& room) {
         own["I"] = UserId;
         isLoad ? TakeLoadCommand(UserId, own) : TakeJoinCommand(UserId, own);
     });
+    if (isLoad) offeringRoom_ = StartRoutine(OfferRoomAgain(room));
+}
+
+Routine MultiplayerHandler::OfferRoomAgain(QString room) {
+    for (double offered = 0; offered < kSecondsOfOffers; offered += kSecondsBetweenOffers) {
+        AWAIT(Seconds(kSecondsBetweenOffers));
+        // Gone from the room, or never there: whoever leads it now does this.
+        if (RoomName != room) co_return;
+        for (const QString& player : led_) {
+            if (!PlayersInRoom().contains(player)) RespondUser(player, V_LoadScene, {{"R", room}});
+        }
+    }
+}
+
+void MultiplayerHandler::LeadRoomInto(const QString& room, const QString& partner) {
+    const Json command{{"R", room}};
+    // A room that holds the whole table follows its master as one. Of one that does not, another
+    // pair's host may lead some away, who would hold seats that are never taken.
+    const bool isWhole = IsMaster() && PlayersInRoom().size() >= RoomType::Current().SeatCount();
+    led_ = isWhole ? PlayersInRoom() : QStringList();
+    led_.removeAll(UserId);
+    if (!partner.isEmpty()) {
+        SendLoadSceneCommand(partner, command);
+        if (!led_.contains(partner)) led_.append(partner);
+    }
+    SendLoadSceneCommand(command);
 }
 
 QStringList MultiplayerHandler::PlayersToSeat() const {
@@ -220,8 +281,9 @@ void MultiplayerHandler::TakeLoadCommand(const QString& sender, const Json& comm
         return FollowHeldLoadCommand();
     }
     // The leader of the search becomes the master of its match.
-    if (IsInSearchChannel()) SetMaster(sender);
+    if (IsInSearchChannel() || IsLostLeader(sender)) SetMaster(sender);
     OnLoadSceneEvent(command);
+    lost_ = {};
 }
 
 void MultiplayerHandler::HoldLoadCommand(const QString& sender, const Json& command) {
@@ -238,14 +300,8 @@ void MultiplayerHandler::HoldLoadCommand(const QString& sender, const Json& comm
 
 void MultiplayerHandler::FollowHeldLoadCommand() {
     if (!IsInSearchChannel()) return;
-    const QStringList members = PlayersInRoom();
     for (auto held = search_.held.cbegin(); held != search_.held.cend(); ++held) {
-        QStringList table;
-        for (const QString& member : held->before) {
-            if (members.contains(member)) table.append(member);
-        }
-        table.append(held.key());
-        if (LeaderAmong(table) != held.key()) continue;
+        if (!IsLeaderAmongWhenGone(held.key(), held->before)) continue;
         const Search::Held followed = *held;
         search_.followed = held.key();
         search_.held.clear();

@@ -2,6 +2,8 @@
 // this screen moves the search on when its channel cannot give a table, and ends it when it has
 // one.
 
+#include <algorithm>
+
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
@@ -13,6 +15,9 @@ namespace {
 /// The leader of a full table ends the search within its last second for details and a frame or
 /// two.
 constexpr double kSecondsForLeaderToAct = 4;
+/// A leader who hears of a loss of its full table within its last second for details, and a frame
+/// or two, searches on.
+constexpr double kSecondsForLeaderToSearchOn = 2;
 
 }  // namespace
 
@@ -39,16 +44,26 @@ Routine MultiplayerJoiningUI::AwaitLeader(QString leader) {
         return isSearchFinished || !IsInSearchChannel() || hub->SearchChannel() != channel ||
                hub->SearchLeader() != leader;
     };
-    // Whenever one of the table comes or goes, a cut one coming back say, the leader is given its
-    // time again: it ends the search only of a table that is full. Those further back change
-    // nothing, however many come and go, and the search's own time bounds the whole.
+    // Those further back change nothing, however many come and go, and the search's own time
+    // bounds the whole.
     const auto tableNow = [hub] { return hub->PlayersInRoom().mid(0, hub->SearchSeats()); };
+    // The leader's time runs from when its table was last full. One of the table who goes while
+    // the leader waits for the last details, a cut one say, sends the leader back to searching,
+    // and it owes nothing until the table is full again. One who goes later has most likely given
+    // the leader up at the same moment as this device: the time runs on.
+    double fullSince = Time::Real();
     for (QStringList table = tableNow(); !isOver(); table = tableNow()) {
-        const OthersWait acted = WaitForOthers(
-            [isOver, tableNow, table] { return isOver() || tableNow() != table; },
-            kSecondsForLeaderToAct, [hub, leader] { hub->DeposeSearchLeader(leader); });
+        const OthersWait acted =
+            WaitForOthers([isOver, tableNow, table] { return isOver() || tableNow() != table; },
+                          std::max(0.0, fullSince + kSecondsForLeaderToAct - Time::Real()),
+                          [hub, leader] { hub->DeposeSearchLeader(leader); });
         AWAIT(acted);
         if (acted.TimedOut()) break;
+        if (hub->PlayersHeard() >= hub->SearchSeats()) {
+            fullSince = Time::Real();
+        } else if (Time::Real() - fullSince < kSecondsForLeaderToSearchOn) {
+            break;
+        }
     }
     Reconsider();
 }

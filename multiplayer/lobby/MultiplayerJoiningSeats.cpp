@@ -57,13 +57,17 @@ void MultiplayerJoiningUI::OnUserDetails(const Json& data) {
     const int seats = RoomType::Current().SeatCount();
     if (IsInSearchChannel() ? hub->PlayersHeard() >= seats : hub->EndSearchIfAllConnected()) {
         finishing_ = StartRoutine(FinishSearch());
-    } else if (GameRulesManager::TeamType != GameRulesManager::PlayerTeamType::Team2v2) {
+    } else if (GameRulesManager::TeamType != GameRulesManager::PlayerTeamType::Team2v2 ||
+               !IsInSearchChannel()) {
+        // Pairs form, and meet, only in the channels of the search. Once two pairs are on their
+        // way, one who leads their room after its host has gone, a partner without a partner of
+        // its own say, would only scatter them.
         return;
     } else if (partnerId.isEmpty()) {
         partnerId = sender;
         hub->SendTeamFormedCommand();
-    } else if (!hub->IsRoomMember(partnerId) && hub->RoomName.startsWith("RandomTeamMaking")) {
-        // Two pairs have met. Once they are on their way, a further room would only scatter them.
+    } else if (!hub->IsRoomMember(partnerId)) {
+        // Two pairs have met.
         hub->AskPlayerToJoinMatch(partnerId);
     }
 }

@@ -60,7 +60,7 @@ void ChatCloudHandler::ConnectToServer(bool forcedReConnect, const QString& regi
                          .region = region.isEmpty() ? kDefaultChatRegion : region,
                          .userId = UserId});
     // The dropped client says nothing more, but a match that it carried must know.
-    if (losesRoom) OnMultiplayerDisconnected();
+    if (losesRoom) LoseConnection();
 }
 
 bool ChatCloudHandler::IsOffline() const {
@@ -129,7 +129,7 @@ void ChatCloudHandler::OnDisconnected() {
     isConnected = false;
     channel.reset();
     if (IsDestroyed()) return;
-    if (std::exchange(wasConnectionStarted, false)) OnMultiplayerDisconnected();
+    if (std::exchange(wasConnectionStarted, false)) LoseConnection();
     // In a room or a search, the match and the search have their own rules for a loss.
     if (RoomName.isEmpty() && awaitedChannel_.isEmpty()) ReconnectLater();
 }

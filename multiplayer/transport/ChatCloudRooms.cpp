@@ -157,7 +157,7 @@ bool ChatCloudHandler::DisconnectIfSinglePlayerOrSendSceneLoadCommand() {
             LeadSearchInto(envelope::V_LoadScene, NewRoomName());
         } else {
             TakeTheLead();
-            SendLoadSceneCommand({{"R", NewRoomName()}});
+            LeadRoomInto(NewRoomName());
         }
         return false;
     }
@@ -167,9 +167,7 @@ bool ChatCloudHandler::DisconnectIfSinglePlayerOrSendSceneLoadCommand() {
 }
 
 void ChatCloudHandler::SendSceneLoadCommandToPlayer(const QString& playerId) {
-    const Json room{{"R", NewRoomName()}};
-    SendLoadSceneCommand(playerId, room);
-    SendLoadSceneCommand(room);
+    LeadRoomInto(NewRoomName(), playerId);
 }
 
 void ChatCloudHandler::OnUnsubscribed(const QStringList& channels) {

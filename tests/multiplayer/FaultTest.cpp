@@ -327,7 +327,8 @@ std::string NameOf(const testing::TestParamInfo<Strike>& info) {
 
 /// Every shape, fault and half second. CI takes a few of them: the first second of a search of two
 /// with every fault, where pairs used to split, and with delayed links; two moments of a search of
-/// four and of teams; and the last of four stopped as the search ends.
+/// four and of teams; the last of four stopped as the search ends; and the faults that used to
+/// split a table of four or the players of teams.
 std::vector<Strike> Strikes() {
     const char* wanted = std::getenv("ORVANE_START_FAULTS");
     const bool isAll = wanted && std::string(wanted) == "all";
@@ -346,14 +347,28 @@ std::vector<Strike> Strikes() {
                 for (const bool delayed : {false, true}) {
                     const Strike strike{shape, blow, person, seconds, at, delayed};
                     const bool isCut = blow == Blow::Cut && seconds == 3;
+                    const bool isLast = person == people - 1;
+                    const bool isLongCut = blow == Blow::Cut && seconds == 8;
+                    // Faults that used to split a table: of four, its leader stopped or the last
+                    // cut for long at once, and the last cut as the leader names the match's
+                    // room; of teams, the first cut for long as the pairs meet, and the last
+                    // stopped as they are led to their match.
+                    const bool isSplit =
+                        shape == Shape::Players4
+                            ? (delayed ? at == 1.5 && isCut && isLast
+                                       : at == 0.5 && (blow == Blow::Stop ? person == 0
+                                                                          : isLongCut && isLast))
+                            : shape == Shape::Team2v2 && !delayed && at == 0.5 &&
+                                  ((isLongCut && person == 0) || (blow == Blow::Stop && isLast));
                     const bool isInCi =
                         shape == Shape::Players2
                             ? (at == 0.5 || at == 1) && (!delayed || (isCut && person == 1))
                         : shape == Shape::Rematch
                             ? false
-                            : !delayed && ((isCut && person == 0 && (at == 1 || at == 3)) ||
-                                           (shape == Shape::Players4 && blow == Blow::Stop &&
-                                            person == 3 && at == 1));
+                            : isSplit ||
+                                  (!delayed && ((isCut && person == 0 && (at == 1 || at == 3)) ||
+                                                (shape == Shape::Players4 && blow == Blow::Stop &&
+                                                 isLast && at == 1)));
                     if (isAll || isInCi) all.push_back(strike);
                 }
             }

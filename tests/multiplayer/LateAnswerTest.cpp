@@ -13,6 +13,10 @@ namespace orvane::test {
 namespace late_answer {
 namespace {
 
+// Checks a tenth of a second apart: two seconds for a device back at the table to take up the
+// others' latest move.
+constexpr int kChecksToCatchUp = 20;
+
 enum class Shape { Players2, Players4, Team2v2, Rematch };
 
 struct Strike {
@@ -171,19 +175,26 @@ protected:
         // A hand changed behind the match's back reaches the room's state with that seat's next
         // move. Changed between its last move and the test of its hand, as the dealer's after the
         // first discard, it would win at a table that no state given to a returning device shows.
-        const auto isAnothersTurn = [&] {
-            return others.front()->State()["match"]["active"] != winner;
+        // A cut device back at the table takes up each move a moment after the others.
+        const auto isInStep = [&] {
+            return IsAtTable(&victim) && !victim.Shows("DISCONNECTED!") &&
+                   AgreeOnTable({others.front(), &victim});
         };
-        PlayUntil(party_->All(), isAnothersTurn, 60);
+        int checksInAnothersTurn = 0;
+        const auto mayRig = [&] {
+            if (others.front()->State()["match"]["active"] == winner) {
+                checksInAnothersTurn = 0;
+                return false;
+            }
+            return isInStep() || ++checksInAnothersTurn > kChecksToCatchUp;
+        };
+        PlayUntil(party_->All(), mayRig, 60);
         // On every device that plays this table with the others, the cut one too if it came back
         // in time: a hand changed on the others alone would set it apart from the room. One that
         // is out of touch keeps what it held, so that it cannot end a match of its own as theirs
         // ends.
         std::vector<Driver*> atTable = others;
-        if (IsAtTable(&victim) && !victim.Shows("DISCONNECTED!") &&
-            AgreeOnTable({others.front(), &victim})) {
-            atTable.push_back(&victim);
-        }
+        if (isInStep()) atTable.push_back(&victim);
         const Json hand = others.front()->State()["match"]["hands"][winner];
         for (Driver* device : atTable) {
             device->Do({{"do", "rig"}, {"seat", SeatOf(device->State()["match"], hand)}});

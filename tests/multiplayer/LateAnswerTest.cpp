@@ -14,8 +14,8 @@ namespace late_answer {
 namespace {
 
 // Checks a tenth of a second apart: two seconds for a device back at the table to take up the
-// others' latest move.
-constexpr int kChecksToCatchUp = 20;
+// others' latest move, in one of a few turns.
+constexpr int kChecksToCatchUp = 20, kTurnsToCatchUp = 4;
 
 enum class Shape { Players2, Players4, Team2v2, Rematch };
 
@@ -180,15 +180,18 @@ protected:
             return IsAtTable(&victim) && !victim.Shows("DISCONNECTED!") &&
                    AgreeOnTable({others.front(), &victim});
         };
-        int checksInAnothersTurn = 0;
-        const auto mayRig = [&] {
-            if (others.front()->State()["match"]["active"] == winner) {
-                checksInAnothersTurn = 0;
-                return false;
-            }
-            return isInStep() || ++checksInAnothersTurn > kChecksToCatchUp;
+        const auto isAnothersTurn = [&] {
+            return others.front()->State()["match"]["active"] != winner;
         };
-        PlayUntil(party_->All(), mayRig, 60);
+        for (int turns = 0; turns < kTurnsToCatchUp; ++turns) {
+            PlayUntil(party_->All(), isAnothersTurn, 60);
+            for (int checks = 0; checks < kChecksToCatchUp && !isInStep() && isAnothersTurn();
+                 ++checks) {
+                AdvanceTogether(party_->All(), 0.1);
+            }
+            if (isInStep()) break;
+        }
+        PlayUntil(party_->All(), isAnothersTurn, 60);
         // On every device that plays this table with the others, the cut one too if it came back
         // in time: a hand changed on the others alone would set it apart from the room. One that
         // is out of touch keeps what it held, so that it cannot end a match of its own as theirs
@@ -273,11 +276,12 @@ std::vector<Strike> Strikes() {
         }
         return all;
     }
-    // Just before the deal, and in a rematch or a team match as the issue found them; and a
-    // rematch whose dealer is given the winning hand.
+    // Just before the deal, and in a rematch or a team match as the issue found them; a rematch
+    // whose dealer is given the winning hand; and a device back at the table in time for the deal.
     return {{Shape::Players2, 4.5, 1, false}, {Shape::Players2, 5, 0, true},
             {Shape::Players4, 25, 2, true},   {Shape::Team2v2, 15, 3, false},
-            {Shape::Rematch, 7, 1, true},     {Shape::Rematch, 5.5, 1, false}};
+            {Shape::Rematch, 7, 1, true},     {Shape::Rematch, 5.5, 1, false},
+            {Shape::Players2, 0.5, 1, false}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Strike, LateAnswerTest, testing::ValuesIn(Strikes()), StrikeName);

@@ -13,6 +13,10 @@ namespace orvane::test {
 namespace late_answer {
 namespace {
 
+// Checks a tenth of a second apart: two seconds for a device back at the table to take up the
+// others' latest move, in one of a few turns.
+constexpr int kChecksToCatchUp = 20, kTurnsToCatchUp = 4;
+
 enum class Shape { Players2, Players4, Team2v2, Rematch };
 
 struct Strike {
@@ -165,14 +169,37 @@ protected:
         }
         const Json own = victim.State().value("match", Json());
         const Json reference = others.front()->State()["match"];
-        int winner = 0;
-        if (strike_.victimWins && !own.is_null() && SeatOf(reference, own["hands"][0]) >= 0) {
-            winner = SeatOf(reference, own["hands"][0]);
+        // The cut device's seat as the reference numbers it.
+        const int victimSeat = own.is_null() ? -1 : SeatOf(reference, own["hands"][0]);
+        const int winner = strike_.victimWins && victimSeat >= 0 ? victimSeat : 0;
+        // A hand changed behind the match's back reaches the room's state with that seat's next
+        // move. Changed between its last move and the test of its hand, as the dealer's after the
+        // first discard, it would win at a table that no state given to a returning device shows.
+        // A cut device back at the table takes up each move a moment after the others.
+        const auto isInStep = [&] {
+            return IsAtTable(&victim) && !victim.Shows("DISCONNECTED!") &&
+                   AgreeOnTable({others.front(), &victim});
+        };
+        const auto isAnothersTurn = [&] {
+            return others.front()->State()["match"]["active"] != winner;
+        };
+        for (int turns = 0; turns < kTurnsToCatchUp; ++turns) {
+            PlayUntil(party_->All(), isAnothersTurn, 60);
+            for (int checks = 0; checks < kChecksToCatchUp && !isInStep() && isAnothersTurn();
+                 ++checks) {
+                AdvanceTogether(party_->All(), 0.1);
+            }
+            if (isInStep()) break;
         }
-        // Only on the others: a cut device that plays on by itself, from what it held, must not end
-        // its match as theirs ends.
-        const Json hand = reference["hands"][winner];
-        for (Driver* device : others) {
+        PlayUntil(party_->All(), isAnothersTurn, 60);
+        // On every device that plays this table with the others, the cut one too if it came back
+        // in time: a hand changed on the others alone would set it apart from the room. One that
+        // is out of touch keeps what it held, so that it cannot end a match of its own as theirs
+        // ends.
+        std::vector<Driver*> atTable = others;
+        if (isInStep()) atTable.push_back(&victim);
+        const Json hand = others.front()->State()["match"]["hands"][winner];
+        for (Driver* device : atTable) {
             device->Do({{"do", "rig"}, {"seat", SeatOf(device->State()["match"], hand)}});
         }
         PlayUntil(
@@ -182,9 +209,8 @@ protected:
                        std::ranges::all_of(others, [](Driver* d) { return IsMatchOver(*d); });
             },
             300);
-        // The cut device's seat as the reference numbers it; in two seats, the other one.
-        int seat = own.is_null() ? -1 : SeatOf(reference, own["hands"][0]);
-        if (start_.people == 2) seat = 1;
+        // In two seats, the one that the reference does not play.
+        const int seat = start_.people == 2 ? 1 : victimSeat;
         if (seat < 0) return std::nullopt;
         const bool isTeam = strike_.shape == Shape::Team2v2;
         return winner == seat || (isTeam && winner == (seat + 2) % 4);
@@ -250,12 +276,12 @@ std::vector<Strike> Strikes() {
         }
         return all;
     }
-    // Just before the deal, and in a rematch or a team match as the issue found them.
-    return {{Shape::Players2, 4.5, 1, false},
-            {Shape::Players2, 5, 0, true},
-            {Shape::Players4, 25, 2, true},
-            {Shape::Team2v2, 15, 3, false},
-            {Shape::Rematch, 7, 1, true}};
+    // Just before the deal, and in a rematch or a team match as the issue found them; a rematch
+    // whose dealer is given the winning hand; and a device back at the table in time for the deal.
+    return {{Shape::Players2, 4.5, 1, false}, {Shape::Players2, 5, 0, true},
+            {Shape::Players4, 25, 2, true},   {Shape::Team2v2, 15, 3, false},
+            {Shape::Rematch, 7, 1, true},     {Shape::Rematch, 5.5, 1, false},
+            {Shape::Players2, 0.5, 1, false}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Strike, LateAnswerTest, testing::ValuesIn(Strikes()), StrikeName);

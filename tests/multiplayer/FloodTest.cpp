@@ -31,17 +31,8 @@ double FloodSeconds() {
 class Floods : public testing::Test {
 protected:
     void SetUp() override {
-        ann_.ReachMenu();
-        ann_.Prepare({{"PRF", {{"N", "Ann"}}}}, {{"Friends", Wire::array({fay_.Id()}).dump()}});
-        ann_.Restart();
-        ann_.ReachMenu();
-        annId_ = ChatIdOf(ann_);
+        std::tie(annId_, profile_) = BefriendAtTheMenu(ann_, fay_, "Ann");
         fay_.Follow({annId_});
-        ann_.WaitUntil([&] {
-            fay_.Tell(annId_, Envelope("Q", "D", nullptr));
-            return !fay_.Heard("R", "D").is_null();
-        });
-        profile_ = fay_.Heard("R", "D");
         for (int i = 0; i < kStrangers; ++i) {
             strangers_.emplace_back(server_.Url(), "the-secret-of-stranger-" + std::to_string(i));
         }

@@ -38,20 +38,7 @@ size_t Replies(Peer& peer, const std::string& type, const std::string& kind) {
 /// Ann, alone at her menu, with Fay, a friend of hers on a hand-made client.
 class UnaskedMessages : public testing::Test {
 protected:
-    void SetUp() override {
-        ann_.ReachMenu();
-        ann_.Prepare({{"PRF", {{"N", "Ann"}}}}, {{"Friends", Wire::array({fay_.Id()}).dump()}});
-        ann_.Restart();
-        ann_.ReachMenu();
-        annId_ = ChatIdOf(ann_);
-        // Her own profile, which she gives whoever asks, is a sound one to send her. She hears
-        // nothing until she is online.
-        ann_.WaitUntil([&] {
-            fay_.Tell(annId_, Envelope("Q", "D", nullptr));
-            return !fay_.Heard("R", "D").is_null();
-        });
-        profile_ = fay_.Heard("R", "D");
-    }
+    void SetUp() override { std::tie(annId_, profile_) = BefriendAtTheMenu(ann_, fay_, "Ann"); }
 
     Wire ProfileNamed(const std::string& name) {
         Wire profile = profile_;

@@ -14,11 +14,16 @@ class DealFaultTest : public testing::Test {
 protected:
     /// Every device has a link of its own to the server.
     Party& Gather(int people) {
-        std::vector<std::string> urls;
-        for (int person = 0; person < people; ++person) {
-            urls.push_back(links_.emplace_back(server_.Url()).Url());
-        }
+        const std::vector<std::string> urls = LinkEach(links_, server_.Url(), people);
         return party_.emplace(urls);
+    }
+    /// Two who have played a match out and collected its rewards.
+    Party& GatherAtTheResults() {
+        Party& party = Gather(2);
+        party.StartQuickMatch();
+        FinishMatch(party.All(), 0);
+        for (Driver* device : party.All()) CollectRewards(*device);
+        return party;
     }
 
     void Search(const std::string& seating = "Players2") {
@@ -169,10 +174,7 @@ TEST_F(DealFaultTest, ACutWhileTeamsAreMadeLeavesNobodySearchingForGood) {
 TEST_F(DealFaultTest, ACutJustAfterARematchIsAcceptedEndsInOneMatch) {
     for (int person : {0, 1}) {
         SCOPED_TRACE(person);
-        Party& party = Gather(2);
-        party.StartQuickMatch();
-        FinishMatch(party.All(), 0);
-        for (Driver* device : party.All()) CollectRewards(*device);
+        Party& party = GatherAtTheResults();
         party[0].Press("PlayAgain");
         party[1].Press("PlayAgain");
         AdvanceTogether(party.All(), 0.5);
@@ -192,10 +194,7 @@ TEST_F(DealFaultTest, AFaultAtTheFirstVoteForARematchKeepsBothInIt) {
     // Whose link is cut, or -1 for the server restarted.
     for (int fault : {0, 1, -1}) {
         SCOPED_TRACE(fault);
-        Party& party = Gather(2);
-        party.StartQuickMatch();
-        FinishMatch(party.All(), 0);
-        for (Driver* device : party.All()) CollectRewards(*device);
+        Party& party = GatherAtTheResults();
         party[0].Press("PlayAgain");
         if (fault >= 0) links_[fault].Cut();
         if (fault < 0) server_.Kill();
@@ -215,10 +214,7 @@ TEST_F(DealFaultTest, AFaultAtTheFirstVoteForARematchKeepsBothInIt) {
 }
 
 TEST_F(DealFaultTest, AVoteForARematchThatNobodyAnswersEndsWithANotice) {
-    Party& party = Gather(2);
-    party.StartQuickMatch();
-    FinishMatch(party.All(), 0);
-    for (Driver* device : party.All()) CollectRewards(*device);
+    Party& party = GatherAtTheResults();
     party[0].Press("PlayAgain");
     AdvanceUntil([&] { return party[0].Shows("PLAYERS LEFT"); }, 65, "the notice");
     EXPECT_FALSE(party[0].Shows("Waiting for players"));

@@ -35,10 +35,7 @@ constexpr Seating kSeatings[] = {
 class FaultTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        std::vector<std::string> urls;
-        for (int person = 0; person < seating_.people; ++person) {
-            urls.push_back(links_.emplace_back(server_.Url()).Url());
-        }
+        const std::vector<std::string> urls = LinkEach(links_, server_.Url(), seating_.people);
         party_.emplace(urls, GetParam());
         story_ = " phase " + std::to_string(int(phase_)) + ";";
         finalTables_.resize(party_->Size());
@@ -382,10 +379,7 @@ protected:
     void SetUp() override {
         const Shape shape = GetParam().shape;
         const int people = shape == Shape::Players2 || shape == Shape::Rematch ? 2 : 4;
-        std::vector<std::string> urls;
-        for (int person = 0; person < people; ++person) {
-            urls.push_back(links_.emplace_back(server_.Url()).Url());
-        }
+        const std::vector<std::string> urls = LinkEach(links_, server_.Url(), people);
         party_.emplace(urls);
         for (Driver* device : party_->All()) names_.push_back(device->Save()["PRF"]["N"]);
         if (shape != Shape::Rematch) {

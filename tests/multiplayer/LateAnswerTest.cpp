@@ -74,10 +74,7 @@ int SeatOf(const Json& match, const Json& hand) {
 class LateAnswerTest : public testing::TestWithParam<Strike> {
 protected:
     void SetUp() override {
-        std::vector<std::string> urls;
-        for (int person = 0; person < start_.people; ++person) {
-            urls.push_back(links_.emplace_back(server_.Url()).Url());
-        }
+        const std::vector<std::string> urls = LinkEach(links_, server_.Url(), start_.people);
         party_.emplace(urls);
         for (Driver* device : party_->All()) names_.push_back(device->Save()["PRF"]["N"]);
         before_.assign(start_.people, 0);

@@ -123,11 +123,7 @@ TEST_F(QuickMatchTest, ARushOfTeamMakersEndsAtFullTablesOfPeople) {
     if (!asked) GTEST_SKIP() << "ORVANE_RUSH_DEVICES is not set";
     const int people = std::max(4, std::atoi(asked));
     std::deque<FaultyLink> links;
-    std::vector<std::string> urls;
-    for (int person = 0; person < people; ++person) {
-        urls.push_back(links.emplace_back(server_.Url()).Url());
-    }
-    Party party(urls);
+    Party party(LinkEach(links, server_.Url(), people));
     std::vector<std::string> names;
     for (Driver* device : party.All()) names.push_back(device->Save()["PRF"]["N"]);
     for (int person = 0; person < people; ++person) {

@@ -168,4 +168,13 @@ void FaultyLink::Close(Connection& connection) {
     ::close(connection.down.from);
 }
 
+std::vector<std::string> LinkEach(std::deque<FaultyLink>& links, const std::string& serverUrl,
+                                  int people) {
+    std::vector<std::string> urls;
+    for (int person = 0; person < people; ++person) {
+        urls.push_back(links.emplace_back(serverUrl).Url());
+    }
+    return urls;
+}
+
 }  // namespace orvane::test

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <list>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/Tcp.h"
 
@@ -60,5 +63,9 @@ private:
     long losing_ = 0;
     std::thread thread_;
 };
+
+/// Opens a link of its own to the server for each of so many people, and gives their addresses.
+std::vector<std::string> LinkEach(std::deque<FaultyLink>& links, const std::string& serverUrl,
+                                  int people);
 
 }  // namespace orvane::test

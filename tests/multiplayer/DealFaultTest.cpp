@@ -276,5 +276,35 @@ TEST_F(DealFaultTest, TwoTeamsWhoseServerIsDownForAMomentBeforeTheDealMeetAtOneT
     }
 }
 
+TEST_F(DealFaultTest, ThoseLastBackFromAServerDownAsTheTableIsShownKeepTheirSeats) {
+    // Whoever comes back first leads the room, and must not seat anew from who is back by then.
+    const std::vector<std::pair<const char*, std::vector<int>>> cases = {
+        {"Players4", {0, 1}}, {"Players4", {2, 3}}, {"Team2v2", {0, 3}}};
+    for (const auto& [seating, late] : cases) {
+        SCOPED_TRACE(seating + std::to_string(late.front()));
+        Party& party = Gather(4);
+        Search(seating);
+        AdvanceUntil(
+            [&] {
+                return party.Everybody(
+                    [](Driver& device) { return device.Shows("ALL PLAYERS JOINED."); });
+            },
+            40, "the seat list");
+        server_.Kill();
+        for (int person : late) links_[person].Cut();
+        AdvanceTogether(party.All(), 1);
+        server_.Restart();
+        AdvanceTogether(party.All(), 2);
+        for (int person : late) links_[person].Mend();
+        for (double waited = 0; waited < 30 && !AgreeOnTable(party.All()); waited += 0.5) {
+            AdvanceTogether(party.All(), 0.5);
+            ASSERT_FALSE(AnybodyShows("Game has ended.")) << waited;
+        }
+        EXPECT_TRUE(AgreeOnTable(party.All()));
+        party_.reset();
+        links_.clear();
+    }
+}
+
 }  // namespace
 }  // namespace orvane::test

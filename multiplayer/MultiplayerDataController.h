@@ -140,6 +140,8 @@ private:
     void GenerateOnlinePlayerData(const QMap<int, LobbySeat>& roomPlayers, int localSlot);
     /// `guests` are the seats from 1 on.
     void SeatGuests(const QList<LobbySeat>& guests);
+    bool HoldsMatchSeats() const;
+    void SeatNewcomers(const QList<LobbySeat>& guests);
     void SendSeatList();
     void UpdateSeats(const OnlineSeats& received);
     /// Somebody who has not come back to the room by the deal leaves the seat to a bot, under the
@@ -222,6 +224,8 @@ private:
     bool wasMaster_ = false;
     /// Between the seat list, or a rematch's acceptance, and the deal.
     bool isAwaitingDeal_ = false;
+    /// The seats came from whoever may seat this device, or were made in the match's room.
+    bool areSeatsTaken_ = false;
     double nextRequestAt_ = 0;
     /// Real time since when everybody whom the seats name has been in the room, while the deal
     /// is awaited.

@@ -49,6 +49,8 @@ void MultiplayerDataController::GenerateBotOnlineData() {
 
 void MultiplayerDataController::SeatGuests(const QList<LobbySeat>& guests) {
     GenerateBotOnlineData();
+    // Until its load command, a leader seats whom it may lead; after it, whom it has led.
+    areSeatsTaken_ = isAwaitingDeal_ && !Hub().IsInSearchChannel();
     const QList<LobbySeat> everybody =
         QList<LobbySeat>{{Hub().UserId, ProfileHandler::Instance->Profile}} + guests;
     OnlinePlayers.clear();
@@ -89,6 +91,7 @@ void MultiplayerDataController::GenerateOnlinePlayerData(const QString& partnerI
         if (id == Hub().UserId || !Hub().PlayersData.contains(id)) continue;
         guests.append({id, Hub().PlayersData[id].profile});
     }
+    if (HoldsMatchSeats()) return SeatNewcomers(guests);
     guests.resize(RoomType::Current().SeatCount() - 1);
     if (guests.size() > 1) {
         // The first to come sits opposite, unless that seat is a partner's.
@@ -97,6 +100,25 @@ void MultiplayerDataController::GenerateOnlinePlayerData(const QString& partnerI
         if (!partnerId.isEmpty() && partner != guests.end()) std::swap(*partner, guests[1]);
     }
     SeatGuests(guests);
+}
+
+/// Whoever seats again before the deal, a device that became master while the others were away
+/// say, must not seat anew from those who happen to be back: the rest would come back to a list
+/// without them, and leave.
+bool MultiplayerDataController::HoldsMatchSeats() const {
+    return isAwaitingDeal_ && !Hub().IsInSearchChannel() && areSeatsTaken_ && HasCompleteSeats();
+}
+
+/// Everybody keeps the seat that the room's list gives; only a bot's seat goes to one who has come.
+void MultiplayerDataController::SeatNewcomers(const QList<LobbySeat>& guests) {
+    auto newcomer = guests.begin();
+    for (OnlineSeat& seat : OnlinePlayers) {
+        while (newcomer != guests.end() && FindSeat(newcomer->userId)) ++newcomer;
+        if (seat->BelongsToPerson() || newcomer == guests.end()) continue;
+        seat = std::make_shared<OnlinePlayerData>(OnlinePlayerData{.localIndex = seat->localIndex,
+                                                                   .userId = newcomer->userId,
+                                                                   .profile = newcomer->profile});
+    }
 }
 
 void MultiplayerDataController::GenerateOnlinePlayerData(const QList<LobbySeat>& lobbySlots) {
@@ -145,6 +167,7 @@ void MultiplayerDataController::ParseOnlineProfileData(const Json& data) {
     } else {
         OnlinePlayers = received;
     }
+    areSeatsTaken_ = true;
     Invoke(OnlinePlayersUpdateCallback, OnlinePlayers);
 }
 

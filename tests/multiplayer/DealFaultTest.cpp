@@ -276,5 +276,57 @@ TEST_F(DealFaultTest, TwoTeamsWhoseServerIsDownForAMomentBeforeTheDealMeetAtOneT
     }
 }
 
+TEST_F(DealFaultTest, ThoseLastBackFromAServerDownAtTheStartFindTheirSeats) {
+    // Whoever is back first must neither seat anew from those who are back by then, nor give the
+    // match up before the others are back too.
+    struct Case {
+        const char* seating;
+        bool isDealt;
+        std::vector<int> late;
+    };
+    const std::vector<Case> cases = {{"Players4", false, {0, 1}},
+                                     {"Players4", false, {2, 3}},
+                                     {"Team2v2", false, {0, 3}},
+                                     {"Players2", true, {0}},
+                                     {"Players2", true, {1}}};
+    for (const auto& [seating, isDealt, late] : cases) {
+        SCOPED_TRACE(seating + std::to_string(late.front()));
+        Party& party = Gather(std::string(seating) == "Players2" ? 2 : 4);
+        Search(seating);
+        const auto isShown = [](Driver& device) { return device.Shows("ALL PLAYERS JOINED."); };
+        if (isDealt) WaitForDeal(party.All());
+        if (!isDealt) AdvanceUntil([&] { return party.Everybody(isShown); }, 40, "the seat list");
+        // Nothing to wait for before the deal; after it, the match must go on from where it was.
+        const Json before = TableOf(party[0]);
+        server_.Kill();
+        for (int person : late) links_[person].Cut();
+        // A fault after the deal asks the player, who answers at once.
+        bool hasEnded = false;
+        const auto advance = [&](double seconds) {
+            for (double waited = 0; waited < seconds && !hasEnded; waited += 0.5) {
+                AdvanceTogether(party.All(), 0.5);
+                hasEnded = AnybodyShows("Game has ended.");
+                for (Driver* device : party.All()) {
+                    if (device->Shows("DISCONNECTED!")) device->Tap("Yes");
+                }
+            }
+        };
+        advance(1);
+        server_.Restart();
+        advance(6);
+        for (int person : late) links_[person].Mend();
+        const auto isBackTogether = [&] {
+            return AgreeOnTable(party.All()) && TableOf(party[0]) != before;
+        };
+        for (double waited = 0; waited < 40 && !hasEnded && !isBackTogether(); waited += 0.5) {
+            advance(0.5);
+        }
+        EXPECT_FALSE(hasEnded);
+        EXPECT_TRUE(isBackTogether());
+        party_.reset();
+        links_.clear();
+    }
+}
+
 }  // namespace
 }  // namespace orvane::test

@@ -177,7 +177,8 @@ TEST_F(DealFaultTest, WhenAHostIsGoneForGoodAsTwoPairsMeetEachOfTheOthersEndsAtA
     // The first pair's host leads the room where the two pairs have met.
     AdvanceTogether(party.All(), 1.5);
     party[0].Kill();
-    // The other pair plays at a table of its own, and the partner left behind plays bots.
+    // The other pair plays at a table of its own, and the partner left behind plays bots once its
+    // search has run its time.
     AdvanceUntil(
         [&] {
             return AgreeOnTable({&party[2], &party[3]}) && !TableOf(party[1]).is_null();

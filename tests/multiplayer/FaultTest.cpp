@@ -447,6 +447,13 @@ protected:
     bool AreTablesTrue();
     /// Whether the device's table names that person.
     bool Names(int person, int other) { return (*party_)[person].Shows(names_[other]); }
+    /// The first player whom a table of four names sits opposite the device's own.
+    std::string OppositeOf(int person) {
+        for (const std::string& text : (*party_)[person].Look().texts) {
+            if (std::ranges::count(names_, text)) return text;
+        }
+        return {};
+    }
 
     static constexpr double kStep = 0.1;
     ServerProcess server_;
@@ -489,7 +496,15 @@ TEST_P(StartFaultTest, ThePlayersMeetAtOneTable) {
         AdvanceFor(kStep);
         PressOk();
     }
-    if (!isOneTable) return;
+    if (!isOneTable) {
+        // Teams that meet at one table keep their partners opposite, whoever seats them: the first
+        // two to search pair up, and the next two.
+        if (!AgreeOnTable(all)) return;
+        for (size_t person = 0; person < all.size(); ++person) {
+            EXPECT_EQ(OppositeOf(int(person)), names_[person ^ 1]) << person << Looks();
+        }
+        return;
+    }
     for (size_t person = 0; person < all.size(); ++person) {
         for (size_t other = 0; other < all.size(); ++other) {
             if (other == person) continue;

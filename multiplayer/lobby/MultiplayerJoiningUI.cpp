@@ -156,7 +156,13 @@ Routine MultiplayerJoiningUI::FinishSearch() {
     bool& isMultiplayer = MultiplayerDataController::Instance->IsMultiplayer;
     const bool isPair = GameRulesManager::TeamType == GameRulesManager::PlayerTeamType::Team2v2 &&
                         !partnerId.isEmpty();
-    if (isPair) {
+    const bool isInPairsRoom = !pairsRoom_.isEmpty() && hub->RoomName == pairsRoom_;
+    if (isInPairsRoom && hub->IsMaster() && !hub->EndSearchIfAllConnected() && HasTimeLeft()) {
+        // The room where the pairs met has lost one of them in the last second, who comes back
+        // into it within the search's time: its master waits rather than lead the others away.
+        SearchOn();
+        co_return;
+    } else if (isPair) {
         isMultiplayer = true;
         if (hub->MasterUserId.isEmpty()) hub->TakeTheLead();
         hub->SendSceneLoadCommandToPlayer(partnerId);

@@ -171,6 +171,20 @@ TEST_F(DealFaultTest, ACutWhileTeamsAreMadeLeavesNobodySearchingForGood) {
     }
 }
 
+TEST_F(DealFaultTest, TwoPairsOfWhomOneIsCutAsTheirRoomIsLedToTheMatchMeetAtOneTable) {
+    for (const double seconds : {1.0, 3.0}) {
+        SCOPED_TRACE(seconds);
+        Party& party = Gather(4);
+        Search("Team2v2");
+        // All four are in the room where the pairs met, and its master is about to lead them.
+        AdvanceTogether(party.All(), 1);
+        CutFor(3, seconds);
+        AdvanceUntil([&] { return AgreeOnTable(party.All()); }, 60, "one table");
+        party_.reset();
+        links_.clear();
+    }
+}
+
 TEST_F(DealFaultTest, WhenAHostIsGoneForGoodAsTwoPairsMeetEachOfTheOthersEndsAtATable) {
     Party& party = Gather(4);
     Search("Team2v2");

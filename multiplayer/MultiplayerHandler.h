@@ -144,6 +144,9 @@ public:
     void TakeTheLead() { SetMaster(UserId); }
     /// The room may have chosen another master while this device was away.
     void ForgetMaster() { SetMaster({}); }
+    /// This device follows a command into a room that its sender has made for the match, its own
+    /// command included: the sender is that room's master, whoever was master of the room before.
+    void FollowInto(const QString& leader) { SetMaster(leader); }
     /// From now on, only these may be the master of the room, and the first of them in the room's
     /// order of arrival is; empty lets any member be. It ends with the room.
     void ChooseMasterAmong(const QStringList& players);

@@ -28,7 +28,9 @@ void MultiplayerJoiningUI::SeatPlayers() {
         if (member != hub->UserId && !hub->PlayersData.contains(member))
             hub->AskUserDetails(member);
     }
-    MultiplayerDataController::Instance->SendOnlinePlayerData(partnerId);
+    // A partner chosen in a search sits opposite the one who chose it, as an invited one does.
+    MultiplayerDataController::Instance->SendOnlinePlayerData(partnerId.isEmpty() ? teamLeaderId_
+                                                                                  : partnerId);
     OnPlayersUpdated(MultiplayerDataController::Instance->OnlinePlayers);
 }
 
@@ -109,14 +111,31 @@ void MultiplayerJoiningUI::OnJoinRoomEvent(const Json& data) {
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
     const QString room = JsonReader(data).Text("R");
     if (isGameRoomJoined || room == hub->RoomName || !IsFromLeader(data)) return;
+    pairsRoom_ = room;
     // Whoever is in the room before the master arrives causes no join event there.
-    hub->JoinNewRoomAndLeaveOlder(room, Guard(this, [hub](bool) {
-                                      if (!hub->IsMaster()) return;
-                                      for (const QString& member : hub->PlayersInRoom()) {
-                                          if (member != hub->UserId) hub->AskUserDetails(member);
-                                      }
-                                  }));
+    hub->JoinNewRoomAndLeaveOlder(room, Guard(this, [this](bool) { AskWhoIsInRoom(); }));
     if (!partnerId.isEmpty()) hub->SendJoinRoomCommand(partnerId, {{"R", room}});
+}
+
+void MultiplayerJoiningUI::OnPairsRoomRejoined(bool joined) {
+    MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    if (!joined) {
+        pairsRoom_.clear();
+        if (search_) search_();
+        return;
+    }
+    // The room may have chosen another master meanwhile, or, after a restart of the server, be
+    // made again by whoever came back first: the first in its order is the master for all.
+    hub->ChooseMasterAmong({});
+    AskWhoIsInRoom();
+}
+
+void MultiplayerJoiningUI::AskWhoIsInRoom() {
+    MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    if (!hub->IsMaster()) return;
+    for (const QString& member : hub->PlayersInRoom()) {
+        if (member != hub->UserId) hub->AskUserDetails(member);
+    }
 }
 
 void MultiplayerJoiningUI::OnUserStatusUpdate(const QString& userId, int status) {

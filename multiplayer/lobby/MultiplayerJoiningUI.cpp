@@ -97,9 +97,13 @@ void MultiplayerJoiningUI::StartHosting(const QString& partner,
 /// The channel went with the connection. The transport connects again for the request, at the
 /// pace of these tries, and the search goes on where it finds itself once it is back.
 /// A search that was ending, and had not yet been led into a room, goes on as well: the others
-/// of its table search on too, and a short break leaves time to meet again.
+/// of its table search on too, and a short break leaves time to meet again. One in the room where
+/// two pairs met, partner or host, goes back into that room, where the others wait for it.
 void MultiplayerJoiningUI::OnDisconnected() {
-    if (isLoadCommandTaken_ || !search_ || searchingAgain_.IsRunning()) return;
+    const bool isInPairsRoom =
+        !pairsRoom_.isEmpty() && MultiplayerHandler::Instance->RoomName == pairsRoom_;
+    if (isLoadCommandTaken_ || (!search_ && !isInPairsRoom) || searchingAgain_.IsRunning()) return;
+    if (!isInPairsRoom) pairsRoom_.clear();
     if (isSearchFinished) {
         finishing_.Stop();
         SearchOn();
@@ -109,7 +113,13 @@ void MultiplayerJoiningUI::OnDisconnected() {
 
 Routine MultiplayerJoiningUI::SearchAgain() {
     AWAIT(Seconds(kSecondsBeforeSearchingAgain));
-    if (!isLoadCommandTaken_ && search_) search_();
+    if (isLoadCommandTaken_) co_return;
+    if (!pairsRoom_.isEmpty()) {
+        MultiplayerHandler::Instance->JoinNewRoomAndLeaveOlder(
+            pairsRoom_, Guard(this, [this](bool joined) { OnPairsRoomRejoined(joined); }));
+    } else if (search_) {
+        search_();
+    }
 }
 
 void MultiplayerJoiningUI::JoinInvitedRoom(const QString& host,
@@ -146,7 +156,13 @@ Routine MultiplayerJoiningUI::FinishSearch() {
     bool& isMultiplayer = MultiplayerDataController::Instance->IsMultiplayer;
     const bool isPair = GameRulesManager::TeamType == GameRulesManager::PlayerTeamType::Team2v2 &&
                         !partnerId.isEmpty();
-    if (isPair) {
+    const bool isInPairsRoom = !pairsRoom_.isEmpty() && hub->RoomName == pairsRoom_;
+    if (isInPairsRoom && hub->IsMaster() && !hub->EndSearchIfAllConnected() && HasTimeLeft()) {
+        // The room where the pairs met has lost one of them in the last second, who comes back
+        // into it within the search's time: its master waits rather than lead the others away.
+        SearchOn();
+        co_return;
+    } else if (isPair) {
         isMultiplayer = true;
         if (hub->MasterUserId.isEmpty()) hub->TakeTheLead();
         hub->SendSceneLoadCommandToPlayer(partnerId);
@@ -227,10 +243,12 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
         MultiplayerDataController::Instance->OnlinePlayers.clear();
     }
 
+    MultiplayerHandler* hub = MultiplayerHandler::Instance;
     const QString room = JsonReader(data).TextOr("R");
-    if (!room.isEmpty() && room != MultiplayerHandler::Instance->RoomName) {
-        MultiplayerHandler::Instance->JoinNewRoomAndLeaveOlder(
-            room, Guard(this, [this](bool) { OnGameRoomJoined(); }));
+    if (!room.isEmpty() && room != hub->RoomName) {
+        // A pair's host may lead its partner away from a room whose master stays behind.
+        hub->FollowInto(JsonReader(data).Text("I"));
+        hub->JoinNewRoomAndLeaveOlder(room, Guard(this, [this](bool) { OnGameRoomJoined(); }));
     }
     StartRoutine(WaitForPlayerData());
 }

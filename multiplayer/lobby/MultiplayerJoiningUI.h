@@ -73,6 +73,10 @@ private:
     void OnGameRoomJoined();
     void OnTeamFormedEvent(const Json& data);
     void OnJoinRoomEvent(const Json& data);
+    /// Back in the room where two pairs met, after a loss of the connection, or not let in.
+    void OnPairsRoomRejoined(bool joined);
+    /// The master asks those who were in the room before it came there.
+    void AskWhoIsInRoom();
     void OnUserStatusUpdate(const QString& userId, int status);
     void OnDisconnected();
     Routine SearchAgain();
@@ -87,6 +91,8 @@ private:
     QString partnerId;
     /// The stranger who has chosen this player as a partner.
     QString teamLeaderId_;
+    /// The room where this device's pair has met another, while the search goes on there.
+    QString pairsRoom_;
     double waitTime = 20;
     /// Asks the transport for a matchmaking channel; empty while the search follows somebody else.
     Action search_;

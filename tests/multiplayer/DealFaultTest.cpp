@@ -171,6 +171,39 @@ TEST_F(DealFaultTest, ACutWhileTeamsAreMadeLeavesNobodySearchingForGood) {
     }
 }
 
+TEST_F(DealFaultTest, TwoPairsOfWhomOneIsCutAsTheirRoomIsLedToTheMatchMeetAtOneTable) {
+    for (const double seconds : {1.0, 3.0}) {
+        SCOPED_TRACE(seconds);
+        Party& party = Gather(4);
+        Search("Team2v2");
+        // All four are in the room where the pairs met, and its master is about to lead them.
+        AdvanceTogether(party.All(), 1);
+        CutFor(3, seconds);
+        AdvanceUntil([&] { return AgreeOnTable(party.All()); }, 60, "one table");
+        party_.reset();
+        links_.clear();
+    }
+}
+
+TEST_F(DealFaultTest, WhenAHostIsGoneForGoodAsTwoPairsMeetEachOfTheOthersEndsAtATable) {
+    Party& party = Gather(4);
+    Search("Team2v2");
+    // The first pair's host leads the room where the two pairs have met.
+    AdvanceTogether(party.All(), 1.5);
+    party[0].Kill();
+    // The other pair plays at a table of its own, and the partner left behind plays bots once its
+    // search has run its time.
+    AdvanceUntil(
+        [&] {
+            return AgreeOnTable({&party[2], &party[3]}) && !TableOf(party[1]).is_null();
+        },
+        60, "the tables");
+    const std::string partner = party[1].Save()["PRF"]["N"];
+    EXPECT_FALSE(party[2].Shows(partner));
+    EXPECT_FALSE(party[3].Shows(partner));
+    EXPECT_FALSE(party[1].Shows(party[2].Save()["PRF"]["N"]));
+}
+
 TEST_F(DealFaultTest, ACutJustAfterARematchIsAcceptedEndsInOneMatch) {
     for (int person : {0, 1}) {
         SCOPED_TRACE(person);

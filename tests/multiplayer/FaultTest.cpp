@@ -349,14 +349,22 @@ std::vector<Strike> Strikes() {
                     // Faults that used to split a table: of four, its leader stopped or the last
                     // cut for long at once, and the last cut as the leader names the match's
                     // room; of teams, the first cut for long as the pairs meet, and the last
-                    // stopped as they are led to their match.
+                    // stopped as they are led to their match; on delayed links, the first cut
+                    // in the room where the pairs met, or the server restarted there; and the
+                    // first cut for a moment as the table loads.
+                    const bool isTeamSplit =
+                        delayed
+                            ? (at == 1 && isCut && person == 0) ||
+                                  (at == 2 && blow == Blow::ServerRestart)
+                            : (at == 0.5 &&
+                               ((isLongCut && person == 0) || (blow == Blow::Stop && isLast))) ||
+                                  (at == 3.5 && blow == Blow::Cut && seconds == 1 && person == 0);
                     const bool isSplit =
                         shape == Shape::Players4
                             ? (delayed ? at == 1.5 && isCut && isLast
                                        : at == 0.5 && (blow == Blow::Stop ? person == 0
                                                                           : isLongCut && isLast))
-                            : shape == Shape::Team2v2 && !delayed && at == 0.5 &&
-                                  ((isLongCut && person == 0) || (blow == Blow::Stop && isLast));
+                            : shape == Shape::Team2v2 && isTeamSplit;
                     const bool isInCi =
                         shape == Shape::Players2
                             ? (at == 0.5 || at == 1) && (!delayed || (isCut && person == 1))
@@ -439,6 +447,13 @@ protected:
     bool AreTablesTrue();
     /// Whether the device's table names that person.
     bool Names(int person, int other) { return (*party_)[person].Shows(names_[other]); }
+    /// The first player whom a table of four names sits opposite the device's own.
+    std::string OppositeOf(int person) {
+        for (const std::string& text : (*party_)[person].Look().texts) {
+            if (std::ranges::count(names_, text)) return text;
+        }
+        return {};
+    }
 
     static constexpr double kStep = 0.1;
     ServerProcess server_;
@@ -481,7 +496,15 @@ TEST_P(StartFaultTest, ThePlayersMeetAtOneTable) {
         AdvanceFor(kStep);
         PressOk();
     }
-    if (!isOneTable) return;
+    if (!isOneTable) {
+        // Teams that meet at one table keep their partners opposite, whoever seats them: the first
+        // two to search pair up, and the next two.
+        if (!AgreeOnTable(all)) return;
+        for (size_t person = 0; person < all.size(); ++person) {
+            EXPECT_EQ(OppositeOf(int(person)), names_[person ^ 1]) << person << Looks();
+        }
+        return;
+    }
     for (size_t person = 0; person < all.size(); ++person) {
         for (size_t other = 0; other < all.size(); ++other) {
             if (other == person) continue;

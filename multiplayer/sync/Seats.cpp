@@ -87,16 +87,6 @@ void MultiplayerDataController::SendSeatList() {
 
 void MultiplayerDataController::GenerateOnlinePlayerData(const QString& partnerId) {
     const QStringList players = Hub().PlayersToSeat();
-    // Seats that hold exactly those to seat stay as they are: a master who took over from one who
-    // left for a moment, or who hears again from one who comes back, changes nobody's seat or team.
-    const auto isSeated = [this](const QString& id) {
-        return !id.isEmpty() && (id == Hub().UserId || FindSeat(id));
-    };
-    const auto seatedPeople = std::ranges::count_if(
-        OnlinePlayers, [](const OnlineSeat& seat) { return seat->BelongsToPerson(); });
-    if (HasCompleteSeats() && seatedPeople == players.size() &&
-        std::ranges::all_of(players, isSeated))
-        return;
     QList<LobbySeat> guests;
     for (const QString& id : players) {
         if (id == Hub().UserId || !Hub().PlayersData.contains(id)) continue;

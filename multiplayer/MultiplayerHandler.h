@@ -206,8 +206,8 @@ public:
     /// The search goes on in the next channel of its kind.
     virtual void SearchNextChannel() {}
     /// Before the search leaves its channel: whoever kept it waiting there, a silent member or a
-    /// leader slow to end the search, may only have been busy. For a while, that leader's command
-    /// is followed, and that member's late answer brings the search back to the channel.
+    /// leader slow to end the search, may only have been busy. For a while, that one's late answer
+    /// brings the search back to the channel.
     void GiveUpSearchTable();
     /// The connection has broken: a search remembers who led its table, and the match hears of it.
     void LoseConnection();

@@ -85,18 +85,14 @@ void MultiplayerHandler::GiveUpSearchTable() {
     // Each device gives up a silent member, or a leader that is slow to end the search, by its
     // own clock. One that was only busy for a moment speaks again a little later: the others of
     // the table, who gave it up at the same moment or not at all, are still where it is.
-    QStringList silent, leaders;
+    QStringList silent;
     for (const QString& member : PlayersInRoom().mid(0, search_.seats)) {
         if (member == UserId || search_.misled.contains(member)) continue;
         const bool isOverdue =
             !search_.answered.contains(member) &&
             Time::Real() - search_.asked.value(member, Time::Real()) >= kSecondsForAnswer;
-        if (search_.deposed.contains(member)) leaders.append(member);
         if (search_.deposed.contains(member) || isOverdue) silent.append(member);
     }
-    if (const QString leader = SearchLeader(); !leader.isEmpty() && leader != UserId)
-        leaders.append(leader);
-    if (!leaders.isEmpty()) lost_ = {.leaders = leaders, .at = Time::Real()};
     if (!silent.isEmpty() && !givenUp_.hasReturned)
         givenUp_ = {.silent = silent, .at = Time::Real()};
 }

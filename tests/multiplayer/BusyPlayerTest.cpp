@@ -17,9 +17,11 @@ struct Moment {
     const char* name;
     int person;
     Busy busy;
-    /// From when everybody searches, and for how long.
+    /// From when everybody searches, or else once the leader has seated its table; and for how
+    /// long.
     double at, seconds;
 };
+constexpr double kAsSeated = -1;
 
 class BusyPlayerTest : public testing::TestWithParam<Moment> {
 protected:
@@ -43,7 +45,10 @@ TEST_P(BusyPlayerTest, FourMeetAtOneTable) {
     std::vector<std::string> names;
     for (Driver* device : party_.All()) names.push_back(device->Save()["PRF"]["N"]);
     for (Driver* device : party_.All()) SearchQuickMatch(*device, "Classic", "Players4");
-    while (clock_ < moment.at) Step();
+    while (moment.at == kAsSeated ? !party_[0].Shows("ALL PLAYERS JOINED.") : clock_ < moment.at) {
+        ASSERT_LT(clock_, 20) << "the leader seated nobody";
+        Step();
+    }
     FaultyLink& link = links_[moment.person];
     link.Hold(moment.busy == Busy::SendsLate, moment.busy == Busy::HearsLate);
     for (const double end = clock_ + moment.seconds; clock_ < end;) {
@@ -66,8 +71,8 @@ TEST_P(BusyPlayerTest, FourMeetAtOneTable) {
 }
 
 // At once: the others give up one who answers late, some of them and not all, and the one who
-// hears late gives them up too. Later: the leader, or one it leads, is busy as the leader ends the
-// search and names the match's room.
+// hears late gives them up too. Later: the leader is busy as it ends the search, or one it leads
+// hears its seat list late.
 INSTANTIATE_TEST_SUITE_P(
     Busy, BusyPlayerTest,
     testing::Values(Moment{"SecondStoppedAtOnce", 1, Busy::Stopped, 0, 3},
@@ -75,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Moment{"SecondHearsLateAtOnce", 1, Busy::HearsLate, 0, 3},
                     Moment{"ThirdHearsLateAtOnce", 2, Busy::HearsLate, 0, 3},
                     Moment{"LeaderStoppedAsItEndsTheSearch", 0, Busy::Stopped, 1, 3},
-                    Moment{"LastHearsLateAsTheRoomIsNamed", 3, Busy::HearsLate, 1.5, 3}),
+                    Moment{"LastHearsLateAsItIsSeated", 3, Busy::HearsLate, kAsSeated, 3}),
     [](const testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/support/Cluster.h"
 #include "tests/support/FaultyLink.h"
 #include "tests/support/Online.h"
@@ -156,11 +158,20 @@ TEST_P(QuickMatchRush, EndsAtTablesThatNameNobodyElsewhere) {
             return party.Everybody([](Driver& device) { return !TableOf(device).is_null(); });
         },
         120, "every table");
+    // Names come from a few hundred: those that two of a large crowd share say nothing of where
+    // either sits, and count once.
+    const auto isShared = [&](size_t person) {
+        return std::ranges::count(names, names[person]) > 1;
+    };
     int alone = 0;
     for (size_t one = 0; one < party.Size(); ++one) {
-        int named = 0;
+        std::set<std::string> shared;
         for (size_t other = 0; other < party.Size(); ++other) {
-            if (!party[one].Shows(names[other])) continue;
+            if (isShared(other) && party[one].Shows(names[other])) shared.insert(names[other]);
+        }
+        int named = int(shared.size());
+        for (size_t other = 0; other < party.Size(); ++other) {
+            if (isShared(other) || !party[one].Shows(names[other])) continue;
             ++named;
             EXPECT_EQ(TableOf(party[other]), TableOf(party[one])) << one << " names " << other;
         }

@@ -27,7 +27,7 @@ constexpr qsizetype kMostGone = 8;
 constexpr double kSecondsBetweenOffers = 2, kSecondsOfOffers = 12;
 /// How long a table that this device lost, with the connection or for a member who kept it
 /// waiting, still counts: about a search's time.
-constexpr double kSecondsForLostLeader = 20;
+constexpr double kSecondsForLostTable = 20;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ bool MultiplayerHandler::MayLead(const QString& sender) const {
 }
 
 bool MultiplayerHandler::IsLostLeader(const QString& sender) const {
-    return lost_.leaders.contains(sender) && Time::Real() - lost_.at < kSecondsForLostLeader;
+    return lost_.leaders.contains(sender) && Time::Real() - lost_.at < kSecondsForLostTable;
 }
 
 void MultiplayerHandler::LoseConnection() {
@@ -174,7 +174,7 @@ void MultiplayerHandler::NoteSearchAnswer(const QString& sender) {
     if (IsRoomMember(sender)) return void(search_.answered.insert(sender));
     // One who kept the table waiting was only busy: back to it, once, unless this table is full.
     const bool isLate =
-        givenUp_.silent.contains(sender) && Time::Real() - givenUp_.at < kSecondsForLostLeader;
+        givenUp_.silent.contains(sender) && Time::Real() - givenUp_.at < kSecondsForLostTable;
     if (!isLate || givenUp_.hasReturned || PlayersHeard() >= search_.seats) return;
     givenUp_ = {.hasReturned = true};
     Log::Info("Back to the table of one who was busy: " + sender);

@@ -159,19 +159,24 @@ TEST_P(QuickMatchRush, EndsAtTablesThatNameNobodyElsewhere) {
         },
         120, "every table");
     // Names come from a few hundred: those that two of a large crowd share say nothing of where
-    // either sits, and count once.
+    // either sits, and count once. A bot's longer name may begin with a player's: a card's text is
+    // the whole name.
     const auto isShared = [&](size_t person) {
         return std::ranges::count(names, names[person]) > 1;
     };
     int alone = 0;
     for (size_t one = 0; one < party.Size(); ++one) {
+        const View view = party[one].Look();
+        const auto shows = [&](size_t other) {
+            return std::ranges::count(view.texts, names[other]) > 0;
+        };
         std::set<std::string> shared;
         for (size_t other = 0; other < party.Size(); ++other) {
-            if (isShared(other) && party[one].Shows(names[other])) shared.insert(names[other]);
+            if (isShared(other) && shows(other)) shared.insert(names[other]);
         }
         int named = int(shared.size());
         for (size_t other = 0; other < party.Size(); ++other) {
-            if (isShared(other) || !party[one].Shows(names[other])) continue;
+            if (isShared(other) || !shows(other)) continue;
             ++named;
             EXPECT_EQ(TableOf(party[other]), TableOf(party[one])) << one << " names " << other;
         }

@@ -208,6 +208,10 @@ public:
     void FollowHeldLoadCommand();
     /// The search goes on in the next channel of its kind.
     virtual void SearchNextChannel() {}
+    /// Before the search leaves its channel: whoever kept it waiting there, a silent member or a
+    /// leader slow to end the search, may only have been busy. For a while, that one's late answer
+    /// brings the search back to the channel.
+    void GiveUpSearchTable();
     /// The connection has broken: a search remembers who led its table, and the match hears of it.
     void LoseConnection();
 
@@ -238,10 +242,13 @@ protected:
     /// A new search forgets the whole of the one before.
     void ForgetSearch() {
         search_ = {};
+        givenUp_ = {};
         led_.clear();
     }
     /// Counts the answer of a member of the search's table.
     void NoteSearchAnswer(const QString& sender);
+    /// Goes back to the channel whose table the search gave up last.
+    virtual void ReturnToGivenUpChannel() {}
     /// Asks each member of the search's table for its details, once, and notes when.
     void AskSearchTable();
 
@@ -311,6 +318,13 @@ private:
         QStringList leaders;
         double at = 0;
     } lost_;
+    /// Those for whose silence the search gave up its last table, and when; a search goes back
+    /// for one of them at most once.
+    struct {
+        QStringList silent;
+        double at = 0;
+        bool hasReturned = false;
+    } givenUp_;
     /// Those of the search's table whom this device led into its match's room.
     QStringList led_;
     Search search_;

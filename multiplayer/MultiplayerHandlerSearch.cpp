@@ -25,8 +25,9 @@ constexpr qsizetype kMostGone = 8;
 /// The table's seats wait 15 s in the match's room for whoever has not come: the room is named
 /// again to them this often, for this long, so that one back from a short cut can still take it.
 constexpr double kSecondsBetweenOffers = 2, kSecondsOfOffers = 12;
-/// How long a leader lost with the connection may still lead: about a search's time.
-constexpr double kSecondsForLostLeader = 20;
+/// How long a table that this device lost, with the connection or for a member who kept it
+/// waiting, still counts: about a search's time.
+constexpr double kSecondsForLostTable = 20;
 
 }  // namespace
 
@@ -62,7 +63,7 @@ bool MultiplayerHandler::MayLead(const QString& sender) const {
 }
 
 bool MultiplayerHandler::IsLostLeader(const QString& sender) const {
-    return lost_.leaders.contains(sender) && Time::Real() - lost_.at < kSecondsForLostLeader;
+    return lost_.leaders.contains(sender) && Time::Real() - lost_.at < kSecondsForLostTable;
 }
 
 void MultiplayerHandler::LoseConnection() {
@@ -77,6 +78,23 @@ void MultiplayerHandler::LoseConnection() {
     }
     if (IsInSearchChannel() && !leaders.isEmpty()) lost_ = {.leaders = leaders, .at = Time::Real()};
     OnMultiplayerDisconnected();
+}
+
+void MultiplayerHandler::GiveUpSearchTable() {
+    if (!IsInSearchChannel()) return;
+    // Each device gives up a silent member, or a leader that is slow to end the search, by its
+    // own clock. One that was only busy for a moment speaks again a little later: the others of
+    // the table, who gave it up at the same moment or not at all, are still where it is.
+    QStringList silent;
+    for (const QString& member : PlayersInRoom().mid(0, search_.seats)) {
+        if (member == UserId || search_.misled.contains(member)) continue;
+        const bool isOverdue =
+            !search_.answered.contains(member) &&
+            Time::Real() - search_.asked.value(member, Time::Real()) >= kSecondsForAnswer;
+        if (search_.deposed.contains(member) || isOverdue) silent.append(member);
+    }
+    if (!silent.isEmpty() && !givenUp_.hasReturned)
+        givenUp_ = {.silent = silent, .at = Time::Real()};
 }
 
 bool MultiplayerHandler::IsLeaderAmongWhenGone(const QString& member,
@@ -151,8 +169,16 @@ void MultiplayerHandler::AskSearchTable() {
 }
 
 void MultiplayerHandler::NoteSearchAnswer(const QString& sender) {
+    if (!IsInSearchChannel()) return;
     // Answers count only in the channel that they were given in.
-    if (IsInSearchChannel() && IsRoomMember(sender)) search_.answered.insert(sender);
+    if (IsRoomMember(sender)) return void(search_.answered.insert(sender));
+    // One who kept the table waiting was only busy: back to it, once, unless this table is full.
+    const bool isLate =
+        givenUp_.silent.contains(sender) && Time::Real() - givenUp_.at < kSecondsForLostTable;
+    if (!isLate || givenUp_.hasReturned || PlayersHeard() >= search_.seats) return;
+    givenUp_ = {.hasReturned = true};
+    Log::Info("Back to the table of one who was busy: " + sender);
+    ReturnToGivenUpChannel();
 }
 
 QString MultiplayerHandler::SearchLeader() const {

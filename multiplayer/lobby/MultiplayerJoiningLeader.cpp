@@ -50,16 +50,21 @@ Routine MultiplayerJoiningUI::AwaitLeader(QString leader) {
     // The leader's time runs from when its table was last full. One of the table who goes while
     // the leader waits for the last details, a cut one say, sends the leader back to searching,
     // and it owes nothing until the table is full again. One who goes later has most likely given
-    // the leader up at the same moment as this device: the time runs on.
+    // the leader up at the same moment as this device: the time runs on, until the table is full
+    // again, with one back who was only busy say.
+    const auto isFull = [hub] { return hub->PlayersHeard() >= hub->SearchSeats(); };
     double fullSince = Time::Real();
     for (QStringList table = tableNow(); !isOver(); table = tableNow()) {
-        const OthersWait acted =
-            WaitForOthers([isOver, tableNow, table] { return isOver() || tableNow() != table; },
-                          std::max(0.0, fullSince + kSecondsForLeaderToAct - Time::Real()),
-                          [hub, leader] { hub->DeposeSearchLeader(leader); });
+        const bool wasFull = isFull();
+        const OthersWait acted = WaitForOthers(
+            [isOver, tableNow, table, isFull, wasFull] {
+                return isOver() || tableNow() != table || (!wasFull && isFull());
+            },
+            std::max(0.0, fullSince + kSecondsForLeaderToAct - Time::Real()),
+            [hub, leader] { hub->DeposeSearchLeader(leader); });
         AWAIT(acted);
         if (acted.TimedOut()) break;
-        if (hub->PlayersHeard() >= hub->SearchSeats()) {
+        if (isFull()) {
             fullSince = Time::Real();
         } else if (Time::Real() - fullSince < kSecondsForLeaderToSearchOn) {
             break;

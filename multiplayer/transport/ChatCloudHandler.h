@@ -40,6 +40,7 @@ public:
     bool DisconnectIfSinglePlayerOrSendSceneLoadCommand() override;
     void SendSceneLoadCommandToPlayer(const QString& playerId) override;
     void SearchNextChannel() override;
+    void ReturnToGivenUpChannel() override;
 
     /// A name that no other room has, and that nobody can guess.
     static QString NewRoomName();
@@ -100,8 +101,8 @@ private:
     bool wasConnectionStarted = false;
     QString awaitedChannel_;
     RoutineHandle reconnecting_;
-    /// The channel of the search, to go on from.
-    SearchedChannel searched_;
+    /// The channel of the search, to go on from, and the one it left last.
+    SearchedChannel searched_, leftChannel_;
     /// The channels that this search left because their table could not be its own.
     QSet<QString> passed_;
     RoutineHandle recovering_;

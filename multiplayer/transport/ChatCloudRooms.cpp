@@ -71,6 +71,8 @@ void ChatCloudHandler::SearchNextChannel() {
     // A player who was only slow there may be met there again; a stranger who holds the table or
     // led nobody from it is not.
     if (IsSearchBarred()) passed_.insert(RoomName);
+    GiveUpSearchTable();
+    leftChannel_ = searched_;
     SearchedChannel next = searched_.Next();
     if (isAlone) {
         // Those it waited for may have gone on to a channel further on, and wait there short of a
@@ -80,6 +82,12 @@ void ChatCloudHandler::SearchNextChannel() {
     }
     LeaveCurrentRoom();
     WhenConnected([this, next] { JoinFirstFreeChannel(next); });
+}
+
+void ChatCloudHandler::ReturnToGivenUpChannel() {
+    const SearchedChannel back = leftChannel_;
+    LeaveCurrentRoom();
+    WhenConnected([this, back] { JoinFirstFreeChannel(back); });
 }
 
 void ChatCloudHandler::JoinFirstFreeChannel(const SearchedChannel& searched) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/support/Cluster.h"
 #include "tests/support/FaultyLink.h"
 #include "tests/support/Online.h"
@@ -115,43 +117,82 @@ TEST_F(QuickMatchTest, FourStrangersFormTwoTeams) {
     EXPECT_EQ(winners, 2);
 }
 
-/// Team makers who all search in the same second, on links of which every third is slow for its
-/// first seconds, each end at a table of four people of the rush who are all at that table. It
-/// takes ORVANE_RUSH_DEVICES devices.
-TEST_F(QuickMatchTest, ARushOfTeamMakersEndsAtFullTablesOfPeople) {
+/// A crowd that searches in the same second, on links of which every third is slow for its first
+/// seconds, and in a search of single players every fifth cut for 1.5 s as well. Each ends at a
+/// table that whoever it names shares; team makers at a table of four people of the crowd, and
+/// single players beside others of the crowd unless a cut left them alone. It takes
+/// ORVANE_RUSH_DEVICES devices.
+class QuickMatchRush : public QuickMatchTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(QuickMatchRush, EndsAtTablesThatNameNobodyElsewhere) {
     const char* asked = std::getenv("ORVANE_RUSH_DEVICES");
     if (!asked) GTEST_SKIP() << "ORVANE_RUSH_DEVICES is not set";
+    const std::string seating = GetParam();
+    const bool isTeams = seating == "Team2v2";
     const int people = std::max(4, std::atoi(asked));
     std::deque<FaultyLink> links;
     Party party(LinkEach(links, server_.Url(), people));
     std::vector<std::string> names;
     for (Driver* device : party.All()) names.push_back(device->Save()["PRF"]["N"]);
+    const auto isCut = [&](int person) { return !isTeams && person % 5 == 4; };
     for (int person = 0; person < people; ++person) {
         if (person % 3 == 2) links[person].Hold(true, true);
-        SearchQuickMatch(party[person], "Jokers", "Team2v2");
+        SearchQuickMatch(party[person], "Jokers", seating);
     }
-    // Held for 1, 2.5, 4 or 5.5 s.
+    // Held for 1, 2.5, 4 or 5.5 s; cut from 1 to 2.5 s.
     for (int step = 0; step < 4; ++step) {
         AdvanceTogether(party.All(), step == 0 ? 1 : 1.5);
-        for (int person = 2; person < people; person += 3) {
-            if ((person / 3) % 4 == step) links[person].Hold(false, false);
+        for (int person = 0; person < people; ++person) {
+            if (person % 3 == 2 && (person / 3) % 4 == step) links[person].Hold(false, false);
+            if (isCut(person) && step == 0) links[person].Cut();
+            if (isCut(person) && step == 1) links[person].Mend();
         }
     }
     for (FaultyLink& link : links) link.Hold(false, false);
     WaitTogether(
         party.All(),
-        [&] { return party.Everybody([](Driver& device) { return !TableOf(device).is_null(); }); },
+        [&] {
+            for (Driver* device : party.All()) {
+                if (device->Shows("DISCONNECTED!")) device->Try({{"do", "tap"}, {"name", "Yes"}});
+            }
+            return party.Everybody([](Driver& device) { return !TableOf(device).is_null(); });
+        },
         120, "every table");
+    // Names come from a few hundred: those that two of a large crowd share say nothing of where
+    // either sits, and count once. A bot's longer name may begin with a player's: a card's text is
+    // the whole name.
+    const auto isShared = [&](size_t person) {
+        return std::ranges::count(names, names[person]) > 1;
+    };
+    int alone = 0;
     for (size_t one = 0; one < party.Size(); ++one) {
-        int named = 0;
+        const View view = party[one].Look();
+        const auto shows = [&](size_t other) {
+            return std::ranges::count(view.texts, names[other]) > 0;
+        };
+        std::set<std::string> shared;
         for (size_t other = 0; other < party.Size(); ++other) {
-            if (!party[one].Shows(names[other])) continue;
+            if (isShared(other) && shows(other)) shared.insert(names[other]);
+        }
+        int named = int(shared.size());
+        for (size_t other = 0; other < party.Size(); ++other) {
+            if (isShared(other) || !shows(other)) continue;
             ++named;
             EXPECT_EQ(TableOf(party[other]), TableOf(party[one])) << one << " names " << other;
         }
-        EXPECT_EQ(named, 4) << one;
+        if (isTeams) {
+            EXPECT_EQ(named, 4) << one;
+        }
+        alone += named == 1;
+        EXPECT_TRUE(named > 1 || isCut(int(one))) << one << " plays bots alone";
     }
+    std::printf("%d of %d play bots alone\n", alone, people);
 }
+
+INSTANTIATE_TEST_SUITE_P(Of, QuickMatchRush, testing::Values("Team2v2", "Players2", "Players4"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 TEST_F(QuickMatchTest, OtherRulesDoNotMeetAndPlayAgainstBots) {
     Party party(server_.Url(), 2);

@@ -103,7 +103,12 @@ std::optional<MatchState> MatchState::Parse(const Json& data) {
     if (in.Has("s")) state.activeSeat = in.Map("s");
     state.direction = in.Int("d", -1, 1);
     state.rules = json::Field(data, "R");
+    if (in.Has("w")) state.winner = in.Int("w", 0, room->SeatCount() - 1);
     if (!in.Ok() || state.direction == 0) return std::nullopt;
+    // Only a move, the last, ends a match, and so only the seat that made it wins.
+    if (state.HasEnded() && (!state.IsDealt() || *state.winner != state.record.seat)) {
+        return std::nullopt;
+    }
     if (state.IsDealt() && !CanBePlayedOn(state)) return std::nullopt;
     return state;
 }
@@ -120,6 +125,7 @@ Json MatchState::ToJson(int masterSeat) const {
     }
     data["d"] = json::Decimal(direction);
     data["R"] = rules;
+    if (winner) data["w"] = json::Decimal(*winner);
     return data;
 }
 

@@ -152,9 +152,8 @@ void MultiplayerDataController::TellOfEnd(const QString& member) {
 }
 
 bool MultiplayerDataController::HasPassedRoomsEnd() {
-    if (!roomWinner_) return false;
-    LogAnomaly("The match goes on after the room's end");
-    GiveUpMatch();
+    if (!roomWinner_ || !table_) return false;
+    if (!std::exchange(isPastRoomsEnd_, true)) LogAnomaly("The match goes on after the room's end");
     return true;
 }
 

@@ -174,8 +174,8 @@ private:
     void UndoUnconfirmedMoves();
     /// A seated member plays on after this device's end.
     void TellOfEnd(const QString& member);
-    /// After the room's end, this device's match goes on, as a replay that differs would: it ends
-    /// at the room's winner all the same, on the next frame, and takes no move meanwhile.
+    /// After the room's end, this device's match goes on, as a replay that differs would: it is
+    /// not the room's, and is left with a notice.
     bool HasPassedRoomsEnd();
     Routine WaitForFullGameData();
     bool HasAskedForStateLongEnough(double since, double& nextAsk);
@@ -236,7 +236,6 @@ private:
     QStringList awaitingFullData_;
     /// The seat that won the match for the room, once this device has taken the ended state.
     std::optional<int> roomWinner_;
-    bool isPastRoomsEnd_ = false;
     /// When each member who played on after the end was last sent the ended state.
     QMap<QString, double> toldOfEnd_;
     RoutineHandle rebuilding_, waitingForState_, waitingForDeal_, watch_, disconnectNotice_,

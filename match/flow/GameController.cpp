@@ -106,12 +106,6 @@ void GameController::GiveCard(int seat, const Card* card, const QQuickItem* from
     if (show || players[seat]->IsOnLocalSide()) players[seat]->ShowCards();
 }
 
-void GameController::EndAt(int seat) {
-    StopTurnRoutines();
-    PlayerIndex = seat;
-    StartRoutine(ShowWinner());
-}
-
 Routine GameController::ShowWinner() {
     isTurnOver_ = true;
     AWAIT(Confirmation());

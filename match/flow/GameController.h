@@ -72,8 +72,6 @@ public:
     void PerformTimeOutAction();
     /// Abandons every step of the deal or the turn that is still waiting.
     void StopTurnRoutines();
-    /// Ends the match at that seat's win, which the room has reached on a copy of its own.
-    void EndAt(int seat);
 
     // The end.
     void ShowWinLosePopup(bool isWin);

@@ -152,8 +152,9 @@ void MultiplayerDataController::TellOfEnd(const QString& member) {
 }
 
 bool MultiplayerDataController::HasPassedRoomsEnd() {
-    if (!roomWinner_ || !table_) return false;
-    if (!std::exchange(isPastRoomsEnd_, true)) LogAnomaly("The match goes on after the room's end");
+    if (!roomWinner_) return false;
+    LogAnomaly("The match goes on after the room's end");
+    GiveUpMatch();
     return true;
 }
 

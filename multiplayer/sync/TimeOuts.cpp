@@ -25,11 +25,6 @@ constexpr double kSecondsForAbsentPeople = 15;
 
 void MultiplayerDataController::Update() {
     if (!table_ || isOver_) return;
-    if (isPastRoomsEnd_ && !isOutOfTouch_) {
-        isPastRoomsEnd_ = false;
-        const int seats = table_->SeatCount();
-        return table_->EndAt((*roomWinner_ + GetMasterIndex()) % seats);
-    }
     if (isOutOfTouch_) {
         // Playing on would be playing a match of this device's own.
         Time::Scale = 0;

@@ -36,7 +36,7 @@ void MultiplayerDataController::ResetData() {
     lastMessageId = 0;
     turnCounter = TurnRecord::kDealTurn;
     localOverwritingTurn = kNoTurn;
-    isGameParsing = isOver_ = isAwaitingDeal_ = isPastRoomsEnd_ = false;
+    isGameParsing = isOver_ = isAwaitingDeal_ = false;
     roomWinner_.reset();
     toldOfEnd_.clear();
     StopWaitingForFullGameData();

@@ -1,7 +1,8 @@
 // Whole matches on a network that delays, cuts, freezes and kills. ORVANE_FAULT_SEEDS=200 makes it
 // that many seeds, of each suite; ORVANE_START_FAULTS=all strikes at every half second of every
-// shape of start. A failing case can be run alone by its name. In the LateSeed suite a player
-// answers "DISCONNECTED!" only once everybody else is done and 40 s more have passed.
+// shape of start, with the answer to "DISCONNECTED!" at once and late. A failing case can be run
+// alone by its name. In the LateSeed suite, and the late strikes, a player answers
+// "DISCONNECTED!" only once everybody else is done and 40 s more have passed.
 
 #include <gtest/gtest.h>
 

@@ -113,8 +113,16 @@ std::optional<bool> LateAnswer::OthersFinish(bool victimWins) {
     const auto isPlaying = [&] {
         return !AnswerOthers() && AgreeOnTable(others) && std::ranges::all_of(others, IsAtTable);
     };
-    WaitTogether(party_.All(), isPlaying, 90, "the others' deal");
+    // Without the device that waits, others back after a restart of the server find nobody of
+    // the match, and leave it with a notice: there is no result to take.
     Driver& victim = party_[victim_];
+    const auto haveLeft = [&] {
+        return victim.Shows("DISCONNECTED!") &&
+               std::ranges::all_of(others, [](Driver* d) { return IsAtMenu(*d); });
+    };
+    WaitTogether(
+        party_.All(), [&] { return isPlaying() || haveLeft(); }, 90, "the others' deal");
+    if (haveLeft()) return std::nullopt;
     // A cut device that came back in time deals a moment later; its hand tells its seat.
     for (double waited = 0; waited < 8 && IsDealing(victim); waited += 0.1) {
         AdvanceTogether(party_.All(), 0.1);

@@ -172,7 +172,8 @@ private:
     Routine ParseWholeGameData(MatchState state);
     void ResumeTurn(const MatchState& state);
     void UndoUnconfirmedMoves();
-    /// A seated member plays on after this device's end.
+    /// A seated member plays on after this device's end, having missed it: it is sent the ended
+    /// state, which names the winner.
     void TellOfEnd(const QString& member);
     /// After the room's end, this device's match goes on, as a replay that differs would: it is
     /// not the room's, and is left with a notice.

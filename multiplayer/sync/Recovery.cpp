@@ -22,7 +22,8 @@ constexpr double kSecondsBetweenDisconnectNotices = 3;
 constexpr double kSecondsBetweenRejoins = 1;
 // Long enough for the others of a match whose server restarted to come back too.
 constexpr double kSecondsForCompany = 15;
-// However often one who plays on after the end sends its moves.
+// One who plays on after the end is sent the ended state at the pace at which states are asked
+// for, however often it sends its moves.
 constexpr double kSecondsBetweenEndNotices = kSecondsBetweenStateRequests;
 
 Json FullStateRequest() { return {{"c", "-1"}}; }

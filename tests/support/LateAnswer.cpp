@@ -28,6 +28,7 @@ Json SortedHand(Json hand) {
 
 /// The seat that holds these cards, or -1.
 int SeatOf(const Json& match, const Json& hand) {
+    if (!match.is_object()) return -1;
     const Json& hands = match["hands"];
     for (size_t seat = 0; seat < hands.size(); ++seat) {
         if (SortedHand(hands[seat]) == SortedHand(hand)) return int(seat);
@@ -109,12 +110,14 @@ std::vector<Driver*> LateAnswer::Others() {
 
 std::optional<bool> LateAnswer::OthersFinish(bool victimWins) {
     const std::vector<Driver*> others = Others();
-    // At a table of this match, not the results of the one before a rematch.
+    // At a table of this match, not the results of the one before a rematch. Teams that a fault
+    // has split play at two tables.
     const auto isPlaying = [&] {
-        return !AnswerOthers() && AgreeOnTable(others) && std::ranges::all_of(others, IsAtTable);
+        return !AnswerOthers() && (AgreeOnTable(others) || isTeam_) &&
+               std::ranges::all_of(others, IsAtTable);
     };
     // Without the device that waits, others back after a restart of the server find nobody of
-    // the match, and leave it with a notice: there is no result to take.
+    // the match, and leave it with a notice, at any moment of this: there is no result to take.
     Driver& victim = party_[victim_];
     const auto haveLeft = [&] {
         return victim.Shows("DISCONNECTED!") &&
@@ -128,7 +131,9 @@ std::optional<bool> LateAnswer::OthersFinish(bool victimWins) {
         AdvanceTogether(party_.All(), 0.1);
     }
     const Json own = victim.State().value("match", Json());
-    const Json reference = others.front()->State()["match"];
+    const Json reference = others.front()->State().value("match", Json());
+    // It has left the match since, as one back from a fault at the load may.
+    if (reference.is_null()) return std::nullopt;
     // The cut device's seat as the reference numbers it.
     const int victimSeat = own.is_null() ? -1 : SeatOf(reference, own["hands"][0]);
     const int winner = victimWins && victimSeat >= 0 ? victimSeat : 0;
@@ -141,7 +146,8 @@ std::optional<bool> LateAnswer::OthersFinish(bool victimWins) {
                AgreeOnTable({others.front(), &victim});
     };
     const auto isAnothersTurn = [&] {
-        return !AnswerOthers() && others.front()->State()["match"]["active"] != winner;
+        const Json match = others.front()->State().value("match", Json());
+        return !AnswerOthers() && (haveLeft() || match.is_null() || match["active"] != winner);
     };
     for (int turns = 0; turns < kTurnsToCatchUp; ++turns) {
         PlayUntil(party_.All(), isAnothersTurn, 60);
@@ -152,21 +158,37 @@ std::optional<bool> LateAnswer::OthersFinish(bool victimWins) {
         if (isInStep()) break;
     }
     PlayUntil(party_.All(), isAnothersTurn, 60);
+    if (haveLeft()) return std::nullopt;
     // On every device that plays this table with the others, the cut one too if it came back
     // in time: a hand changed on the others alone would set it apart from the room. One that
     // is out of touch keeps what it held, so that it cannot end a match of its own as theirs
     // ends.
-    std::vector<Driver*> atTable = others;
+    // Of teams split between two tables, those at the other play on apart.
+    std::vector<Driver*> atTable, elsewhere;
+    for (Driver* device : others) {
+        (AgreeOnTable({others.front(), device}) ? atTable : elsewhere).push_back(device);
+    }
     if (isInStep()) atTable.push_back(&victim);
-    const Json hand = others.front()->State()["match"]["hands"][winner];
+    const Json match = others.front()->State().value("match", Json());
+    if (match.is_null()) return std::nullopt;
+    const Json hand = match["hands"][winner];
     for (Driver* device : atTable) {
-        device->Do({{"do", "rig"}, {"seat", SeatOf(device->State()["match"], hand)}});
+        device->Do({{"do", "rig"}, {"seat", SeatOf(device->State().value("match", Json()), hand)}});
+    }
+    // At the other table, the first one's seat wins, if it is not in the middle of a turn.
+    if (!elsewhere.empty()) {
+        const Json first = elsewhere.front()->State().value("match", Json());
+        for (Driver* device : first.is_null() ? std::vector<Driver*>() : elsewhere) {
+            const int seat = SeatOf(device->State().value("match", Json()), first["hands"][0]);
+            device->Try({{"do", "rig"}, {"seat", seat}});
+        }
     }
     PlayUntil(
         party_.All(),
         [&] {
             return !NoteFinalTables() && !AnswerOthers() &&
-                   std::ranges::all_of(others, [](Driver* d) { return IsMatchOver(*d); });
+                   (haveLeft() ||
+                    std::ranges::all_of(others, [](Driver* d) { return IsMatchOver(*d); }));
         },
         300);
     // In two seats, the one that the reference does not play.
@@ -189,19 +211,32 @@ void LateAnswer::AnswerAndCheck(const std::optional<bool>& victimWins) {
     // Long enough for a second result to come.
     AdvanceNoting(5);
 
+    // One winner, or one team, at each table: of teams that a fault split there may be two.
     int winners = 0;
-    for (int other = 0; other < people_; ++other) {
-        EXPECT_LE(Results(other), 1) << other;
-        winners += Wins(other);
+    for (int person = 0; person < people_; ++person) {
+        EXPECT_LE(Results(person), 1) << person;
+        winners += Wins(person);
+        int atTable = 0;
+        for (int other = 0; other < people_; ++other) {
+            const bool isSame = Results(other) > 0 && finalTables_[other] == finalTables_[person];
+            if (Results(person) > 0 && isSame) atTable += Wins(other);
+        }
+        EXPECT_LE(atTable, isTeam_ ? 2 : 1) << person;
     }
-    EXPECT_LE(winners, isTeam_ ? 2 : 1);
+    if (!isTeam_) {
+        EXPECT_LE(winners, 1);
+    }
     if (Results(victim_) == 1 && victimWins) {
         EXPECT_EQ(Wins(victim_), *victimWins ? 1 : 0);
     }
-    // A result at a table with the others is theirs, not that of a match played on from its own.
-    const int reference = victim_ == 0 ? 1 : 0;
+    // A result at a table with others is theirs, not that of a match played on from its own.
     if (Results(victim_) == 1 && namedOthers_[victim_]) {
-        EXPECT_EQ(finalTables_[victim_], finalTables_[reference]);
+        bool isShared = false;
+        for (int other = 0; other < people_; ++other) {
+            isShared = isShared || (other != victim_ && Results(other) > 0 &&
+                                    finalTables_[other] == finalTables_[victim_]);
+        }
+        EXPECT_TRUE(isShared) << "a result of a table that no other device ended";
     }
 }
 

@@ -98,10 +98,12 @@ public:
     bool IsMoveRunning() const { return isGameParsing; }
     /// The room has confirmed every move made here. No turn and no match ends before that.
     bool IsSettled() const;
-    void EndMatch() { isOver_ = true; }
+    /// The match ends at the active seat's win. False when the room has reached another end, which
+    /// leaves the match: only the room's result counts.
+    bool EndMatch();
     void ResetData();
 
-    void ReceiveDataFromServer(const Json& data);
+    void ReceiveDataFromServer(const QString& sender, const Json& data);
     void RequestedGameDataReceived(const Json& data);
     void UserAskedForGameData(const QString& userId, const Json& data);
 
@@ -172,6 +174,12 @@ private:
     Routine ParseWholeGameData(MatchState state);
     void ResumeTurn(const MatchState& state);
     void UndoUnconfirmedMoves();
+    /// A seated member plays on after this device's end, having missed it: it is sent the ended
+    /// state, which names the winner.
+    void TellOfEnd(const QString& member);
+    /// After the room's end, this device's match goes on, as a replay that differs would: it is
+    /// not the room's, and is left with a notice.
+    bool HasPassedRoomsEnd();
     Routine WaitForFullGameData();
     bool HasAskedForStateLongEnough(double since, double& nextAsk);
     void StopWaitingForFullGameData();
@@ -231,6 +239,10 @@ private:
     /// is awaited.
     double seatsHeldSince_ = 0;
     QStringList awaitingFullData_;
+    /// The seat that won the match for the room, once this device has taken the ended state.
+    std::optional<int> roomWinner_;
+    /// When each member who played on after the end was last sent the ended state.
+    QMap<QString, double> toldOfEnd_;
     RoutineHandle rebuilding_, waitingForState_, waitingForDeal_, watch_, disconnectNotice_,
         rejoining_;
 };

@@ -28,7 +28,8 @@ public:
     static inline Event<const QString&, bool> OnPlayerJoinedOrLeft;
     static inline Event<const Json&> OnProfileDataEvent;
     static inline Event<const Json&> OnLoadSceneEvent;
-    static inline Event<const Json&> OnGameDataEvent;
+    /// Another member's turn record, with its sender.
+    static inline Event<const QString&, const Json&> OnGameDataEvent;
     /// A turn record of this device has come back, in its place among the room's messages.
     static inline Event<const Json&> OnOwnGameDataEvent;
     static inline Event<const Json&> OnFullGameDataEvent;

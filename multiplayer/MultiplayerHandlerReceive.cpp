@@ -171,7 +171,7 @@ void MultiplayerHandler::HandleBroadcast(const QString& sender, const QString& k
     } else if (kind == V_TeamFormed) {
         if (isLeader) OnTeamFormedEvent(SignedBy(sender, data));
     } else if (kind == V_GameData) {
-        (isOwn ? OnOwnGameDataEvent : OnGameDataEvent)(data);
+        isOwn ? OnOwnGameDataEvent(data) : OnGameDataEvent(sender, data);
     } else if (kind == V_ChatData) {
         if (!isOwn) MultiplayerDataController::Instance->ReceiveChatEmoticon(data);
     } else if (kind == V_PlayAgain) {

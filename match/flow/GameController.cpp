@@ -109,7 +109,9 @@ void GameController::GiveCard(int seat, const Card* card, const QQuickItem* from
 Routine GameController::ShowWinner() {
     isTurnOver_ = true;
     AWAIT(Confirmation());
-    if (auto* online = MultiplayerDataController::IfOnline()) online->EndMatch();
+    // Online, only the room's result counts.
+    auto* online = MultiplayerDataController::IfOnline();
+    if (online && !online->EndMatch()) co_return;
     ActivePlayer()->ShowWinnerCards();
     AWAIT(GameOver(ActivePlayer()->IsOnLocalSide()));
 }

@@ -4,6 +4,7 @@
 #include "match/cards/CardDeck.h"
 #include "match/flow/GameController.h"
 #include "match/flow/MoveCode.h"
+#include "match/rules/Arrangement.h"
 #include "match/table/PlayDirectionHandler.h"
 #include "match/table/TableHandler.h"
 #include "match/ui/HudUI.h"
@@ -32,6 +33,32 @@ bool HoldsEveryCardOnce(const MatchState& state) {
     // The dealer's discard is on its way from the deck to the pile.
     if (state.record.turn == 0) found.emplace_back(state.record.moves.first());
     return found.size() == wanted.size() && std::ranges::is_permutation(found, wanted);
+}
+
+/// The winner's hand, once the last move is made, is all in melds: a state that names a winner
+/// whose hand wins nothing is no end of the room's.
+bool WinsWithLastMove(const MatchState& state) {
+    if (state.record.moves.isEmpty()) return false;
+    Json names = state.hands[*state.winner];
+    const QString& move = state.record.moves.last();
+    const bool isDealersCard = state.record.turn == 0;
+    if (move == move_code::kDrawFromDeck || move == move_code::kTakeFromPile) {
+        const Json& from = move == move_code::kDrawFromDeck ? state.deck : state.pile;
+        if (from.empty()) return false;
+        names.push_back(from.back());
+    } else if (TurnRecord::NamesCard(move) && !isDealersCard) {
+        const auto card = std::ranges::find(names, Json(move.toStdString()));
+        if (card == names.end()) return false;
+        names.erase(card);
+    } else if (move == move_code::kTimedOut) {
+        return false;
+    }
+    Cards hand;
+    for (const Json& name : names) {
+        hand.push_back(FindCard(ReferenceDeck(), json::AsText(name).value_or("").toStdString()));
+        if (!hand.back()) return false;
+    }
+    return rules::SortCards(hand, state.room.hasJokers, false).score == 0;
 }
 
 bool CanBePlayedOn(const MatchState& state) {
@@ -103,8 +130,14 @@ std::optional<MatchState> MatchState::Parse(const Json& data) {
     if (in.Has("s")) state.activeSeat = in.Map("s");
     state.direction = in.Int("d", -1, 1);
     state.rules = json::Field(data, "R");
+    if (in.Has("w")) state.winner = in.Int("w", 0, room->SeatCount() - 1);
     if (!in.Ok() || state.direction == 0) return std::nullopt;
     if (state.IsDealt() && !CanBePlayedOn(state)) return std::nullopt;
+    // Only a move, the last, ends a match, and so only the seat that made it wins.
+    if (state.HasEnded() &&
+        (!state.IsDealt() || *state.winner != state.record.seat || !WinsWithLastMove(state))) {
+        return std::nullopt;
+    }
     return state;
 }
 
@@ -120,6 +153,7 @@ Json MatchState::ToJson(int masterSeat) const {
     }
     data["d"] = json::Decimal(direction);
     data["R"] = rules;
+    if (winner) data["w"] = json::Decimal(*winner);
     return data;
 }
 

@@ -17,6 +17,10 @@ struct MatchState {
     Json activeSeat;
     int direction = 1;
     Json rules;
+    /// Set only in the state of a match that has ended: the server index of the seat whose last
+    /// move won it, which is the active one. Builds that do not know it read the state as one to
+    /// play on from, which its last move ends all the same.
+    std::optional<int> winner;
 
     /// Reads the table of the game scene, where server index 0 sits at `masterSeat`.
     static MatchState Capture(const TurnRecord& record, int masterSeat);
@@ -28,6 +32,7 @@ struct MatchState {
     Json ToJson(int masterSeat) const;
 
     bool IsDealt() const { return record.turn != TurnRecord::kDealTurn; }
+    bool HasEnded() const { return winner.has_value(); }
 };
 
 }  // namespace orvane

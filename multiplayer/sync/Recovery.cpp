@@ -22,6 +22,9 @@ constexpr double kSecondsBetweenDisconnectNotices = 3;
 constexpr double kSecondsBetweenRejoins = 1;
 // Long enough for the others of a match whose server restarted to come back too.
 constexpr double kSecondsForCompany = 15;
+// One who plays on after the end is sent the ended state at the pace at which states are asked
+// for, however often it sends its moves.
+constexpr double kSecondsBetweenEndNotices = kSecondsBetweenStateRequests;
 
 Json FullStateRequest() { return {{"c", "-1"}}; }
 
@@ -121,16 +124,39 @@ void MultiplayerDataController::CarryOnAlone() {
 }
 
 void MultiplayerDataController::ReceiveFullGameData(const Json& data) {
-    if (!wantsFullData_ || isOver_) return;
+    if (isOver_) return;
     const auto state = MatchState::Parse(data);
     if (!state || state->room.SeatCount() != OnlinePlayers.size()) return;
     if (state->room.SeatCount() != RoomType::Current().SeatCount() || !HasCompleteSeats()) return;
+    // The end that the room has reached is taken whenever it comes, asked for or not: a dealt
+    // match that has not ended here has gone another way, and playing it on would pay a second
+    // winner. Once taken, nothing but that end counts.
+    const bool isRoomsEnd = state->HasEnded() && fullData && !roomWinner_;
+    if (!wantsFullData_ && !isRoomsEnd) return;
 
+    if (state->HasEnded()) roomWinner_ = state->winner;
     StopWaitingForFullGameData();
     TurnRecord last = state->record;
     --last.id;
     gameData.RestartFrom(last);
     Rebuild(*state);
+}
+
+void MultiplayerDataController::TellOfEnd(const QString& member) {
+    // One who has voted for a rematch sends the records of that one.
+    const OnlineSeat seat = FindSeat(member);
+    if (!seat || seat->hasAskedForPlayAgain || Hub().IsLan() || !CanGiveFullGameData()) return;
+    const auto told = toldOfEnd_.constFind(member);
+    if (told != toldOfEnd_.cend() && Time::Real() - *told < kSecondsBetweenEndNotices) return;
+    toldOfEnd_[member] = Time::Real();
+    StartRoutine(WaitForCardPlayAndSendFullDataToPlayer(member));
+}
+
+bool MultiplayerDataController::HasPassedRoomsEnd() {
+    if (!roomWinner_) return false;
+    LogAnomaly("The match goes on after the room's end");
+    GiveUpMatch();
+    return true;
 }
 
 /// Another device was first with this turn, and played it differently.

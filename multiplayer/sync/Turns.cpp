@@ -37,6 +37,8 @@ void MultiplayerDataController::ResetData() {
     turnCounter = TurnRecord::kDealTurn;
     localOverwritingTurn = kNoTurn;
     isGameParsing = isOver_ = isAwaitingDeal_ = false;
+    roomWinner_.reset();
+    toldOfEnd_.clear();
     StopWaitingForFullGameData();
     for (const RoutineHandle& routine :
          {rebuilding_, waitingForDeal_, watch_, disconnectNotice_, rejoining_}) {
@@ -47,6 +49,7 @@ void MultiplayerDataController::ResetData() {
 
 bool MultiplayerDataController::EnableTurn() {
     if (!table_) return true;
+    if (HasPassedRoomsEnd()) return false;
     turnCounter = std::max(turnCounter, 0) + 1;
     playedCards.clear();
     checkpoint_ = GetFullGameData();
@@ -80,6 +83,7 @@ bool MultiplayerDataController::PlayCard(const QString& code) {
         PlayDealersCard(code);
         return true;
     }
+    if (HasPassedRoomsEnd()) return false;
     // The right to a seat can pass to another device while a bot or the player is still thinking.
     const Player* seat = table_->ActivePlayer();
     if (isGameParsing || isOutOfTouch_ || !CanSendCardOnServer(seat)) return false;
@@ -132,6 +136,20 @@ void MultiplayerDataController::GenerateGameDataAndSend() {
     }
 }
 
+bool MultiplayerDataController::EndMatch() {
+    isOver_ = true;
+    if (!table_) return true;
+    const int winner = GetServerIndex(table_->PlayerIndex);
+    if (roomWinner_ && *roomWinner_ != winner) {
+        LogAnomaly("Another end than the room's");
+        GiveUpMatch();
+        return false;
+    }
+    // Whoever asks for the state from now on learns that the match is over, and who won it.
+    if (fullData && fullData->record.seat == winner) fullData->winner = winner;
+    return true;
+}
+
 bool MultiplayerDataController::IsSettled() const {
     return table_ && !isOutOfTouch_ && unconfirmed_.isEmpty() &&
            (turnCounter <= 0 || gameData.Confirms(turnCounter, playedCards));
@@ -145,9 +163,10 @@ void MultiplayerDataController::ReceiveOwnData(const Json& data) {
     ParseGameData();
 }
 
-void MultiplayerDataController::ReceiveDataFromServer(const Json& data) {
+void MultiplayerDataController::ReceiveDataFromServer(const QString& sender, const Json& data) {
     const auto record = TurnRecord::Parse(data);
     if (!record) return;
+    if (isOver_) return TellOfEnd(sender);
     // On a LAN nothing comes back, and the host's order is the one that counts.
     if (Hub().IsLan() && !IsMaster() && gameData.Contradicts(*record)) return ExpectFullGameData();
 

@@ -1,7 +1,8 @@
 // Whole matches on a network that delays, cuts, freezes and kills. ORVANE_FAULT_SEEDS=200 makes it
 // that many seeds, of each suite; ORVANE_START_FAULTS=all strikes at every half second of every
-// shape of start. A failing case can be run alone by its name. In the LateSeed suite a player
-// answers "DISCONNECTED!" only once everybody else is done and 40 s more have passed.
+// shape of start, with the answer to "DISCONNECTED!" at once and late. A failing case can be run
+// alone by its name. In the LateSeed suite, and the late strikes, a player answers
+// "DISCONNECTED!" only once everybody else is done and 40 s more have passed.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <set>
 
 #include "tests/support/FaultyLink.h"
-#include "tests/support/Online.h"
+#include "tests/support/LateAnswer.h"
 #include "tests/support/ServerProcess.h"
 
 namespace orvane::test {
@@ -309,6 +310,9 @@ struct Strike {
     double at;
     /// Every link holds messages back now and then, as a loaded machine or a slow network does.
     bool delayed;
+    /// The player of the device struck (the first, when the server restarts) answers
+    /// "DISCONNECTED!" only once the others have played the match out, and 40 s more.
+    bool late = false;
 };
 
 std::string NameOf(const testing::TestParamInfo<Strike>& info) {
@@ -319,13 +323,14 @@ std::string NameOf(const testing::TestParamInfo<Strike>& info) {
     if (strike.blow != Blow::ServerRestart) name += std::to_string(strike.person);
     name += "For" + std::to_string(int(strike.seconds)) + "sAt" +
             std::to_string(int(strike.at * 10)) + "Tenths";
-    return name + (strike.delayed ? "Delayed" : "");
+    return name + (strike.delayed ? "Delayed" : "") + (strike.late ? "Late" : "");
 }
 
-/// Every shape, fault and half second. CI takes a few of them: the first second of a search of two
-/// with every fault, where pairs used to split, and with delayed links; two moments of a search of
-/// four and of teams; the last of four stopped as the search ends; and the faults that used to
-/// split a table of four or the players of teams.
+/// Every shape, fault and half second, with "OK" pressed at once and late. CI takes a few of them:
+/// the first second of a search of two with every fault, where pairs used to split, and with
+/// delayed links; two moments of a search of four and of teams; the last of four stopped as the
+/// search ends; the faults that used to split a table of four or the players of teams; and late
+/// answers to a cut as two are dealt and as a rematch is.
 std::vector<Strike> Strikes() {
     const char* wanted = std::getenv("ORVANE_START_FAULTS");
     const bool isAll = wanted && std::string(wanted) == "all";
@@ -375,6 +380,12 @@ std::vector<Strike> Strikes() {
                                                 (shape == Shape::Players4 && blow == Blow::Stop &&
                                                  isLast && at == 1)));
                     if (isAll || isInCi) all.push_back(strike);
+                    Strike late = strike;
+                    late.late = true;
+                    const bool isLateInCi = isCut && person == 1 &&
+                                            ((shape == Shape::Players2 && at == 4.5 && !delayed) ||
+                                             (shape == Shape::Rematch && at == 5 && delayed));
+                    if (isAll || isLateInCi) all.push_back(late);
                 }
             }
         }
@@ -390,7 +401,11 @@ protected:
         const std::vector<std::string> urls = LinkEach(links_, server_.Url(), people);
         party_.emplace(urls);
         for (Driver* device : party_->All()) names_.push_back(device->Save()["PRF"]["N"]);
+        const Strike& strike = GetParam();
+        const int answersLate = strike.blow == Blow::ServerRestart ? 0 : strike.person;
+        const bool isTeam = shape == Shape::Team2v2;
         if (shape != Shape::Rematch) {
+            if (strike.late) late_.emplace(*party_, answersLate, isTeam);
             const char* seating = shape == Shape::Players2   ? "Players2"
                                   : shape == Shape::Players4 ? "Players4"
                                                              : "Team2v2";
@@ -400,6 +415,7 @@ protected:
         party_->StartQuickMatch();
         FinishMatch(party_->All(), 0);
         for (Driver* device : party_->All()) CollectRewards(*device);
+        if (strike.late) late_.emplace(*party_, answersLate, isTeam);
         for (Driver* device : party_->All()) device->Press("PlayAgain");
     }
 
@@ -461,6 +477,7 @@ protected:
     std::optional<Party> party_;
     std::vector<std::string> names_;
     std::mt19937 random_{7};
+    std::optional<LateAnswer> late_;
 };
 
 /// Those whose tables name each other share them; nobody plays a match under another's name.
@@ -482,6 +499,8 @@ TEST_P(StartFaultTest, ThePlayersMeetAtOneTable) {
     AdvanceFor(strike.at);
     Inflict();
     for (FaultyLink& link : links_) link.Hold(false, false);
+    // The struck device's seat wins at every other half second.
+    if (late_) return late_->AnswerAndCheck(late_->OthersFinish(int(strike.at * 2) % 2 == 0));
     // A table of two or of four single players gathers everybody again. Teams that a cut has
     // split may end at two tables, each of its own people and bots.
     const bool isOneTable = strike.shape == Shape::Players2 || strike.shape == Shape::Players4;

@@ -115,6 +115,30 @@ TEST_F(HostilePeerTest, OneOutsideTheRoomCanNeitherReadNorChangeTheMatch) {
     EXPECT_NE(TableOf(party_[0]), table);
 }
 
+TEST_F(HostilePeerTest, AStateThatNobodyAskedForCountsOnlyAsAnEndThatItsWinnerHasReached) {
+    const Json table = TableOf(party_[0]);
+    const Wire state = insider_.Heard("R", "F");
+    // Sound, but not the room's table: a card of a hand traded for the deck's top.
+    Wire another = state;
+    std::swap(another["P0"][0], another["D"][another["D"].size() - 1]);
+    // Ends claimed for the seat that has yet to move, whose hand wins nothing, and for another.
+    const int seat = std::stoi(state["i"].get<std::string>());
+    Wire claimed = state, elsewhere = state;
+    claimed["w"] = std::to_string(seat);
+    elsewhere["w"] = std::to_string((seat + 1) % 4);
+    for (const Wire& message : {another, claimed, elsewhere}) {
+        for (const Wire& player : players_) insider_.Tell(player, Envelope("R", "F", message));
+    }
+    AdvanceTogether(party_.All(), 1);
+    for (Driver* device : party_.All()) EXPECT_EQ(TableOf(*device), table);
+    // Long enough for the silent seat to time out, when a claimed end would be taken.
+    AdvanceTogether(party_.All(), 30);
+    EXPECT_TRUE(AgreeOnTable(party_.All()));
+    for (Driver* device : party_.All()) {
+        EXPECT_EQ(CountResults(*device, "Won") + CountResults(*device, "Lose"), 0);
+    }
+}
+
 TEST_F(HostilePeerTest, ATakeOverBySomebodyWhoseTurnABotPlayedCountsOnEveryDevice) {
     // The master plays the silent seat, which stays the bot's until its next turn.
     PlayUntil(party_.All(),

@@ -130,6 +130,41 @@ TEST_F(MasterLapse, ThatFindsTheRoomLeftAfterTheOtherWonEndsItsMatchWithANotice)
     EXPECT_EQ(CountResults(master(), "Won") + CountResults(other(), "Won"), 1);
 }
 
+// A copy of the match that has gone another way than the room's, as a stale or hostile state
+// would leave it, plays on while the other sits at its results. Played on, it would time out the
+// silent seat, take over and win a match of its own; it takes the room's result instead.
+TEST_F(MasterLapse, ThatGoesOnWhileTheOtherSitsAtItsResultsTakesTheOthersResult) {
+    // Moves of the master's alone, with both devices running.
+    const auto masterPlays = [&](const std::function<bool()>& condition, double seconds) {
+        for (; !condition() && seconds > 0; seconds -= 0.25) {
+            PlayMove(master());
+            AdvanceTogether(party_->All(), 0.25);
+        }
+    };
+    // Asked for its draw.
+    const auto isOwnTurn = [](Driver& device) {
+        const Json match = device.State()["match"];
+        return !match.is_null() && match["active"] == 0 && match["hands"][0].size() == 10 &&
+               device.CanTap("AutoPlay");
+    };
+    PlayUntil([&] { return isOwnTurn(master()); }, 30);
+    // On the master alone: the other's copy parts from the room's at the master's next move.
+    master().Do({{"do", "rig"}, {"seat", 0}});
+    masterPlays([&] { return IsMatchOver(master()); }, 60);
+    ASSERT_TRUE(IsMatchOver(master()));
+    const auto hasEnded = [&] { return IsMatchOver(other()) || other().Look().scene == "menu"; };
+    masterPlays([&] { return hasEnded() || isOwnTurn(other()); }, 90);
+    // A win of its own at its next move, unless it has taken the room's end by then.
+    if (!hasEnded()) other().Do({{"do", "rig"}, {"seat", 0}});
+    PlayUntil(hasEnded, 120);
+    Play(party_->All(), 4);
+
+    EXPECT_EQ(CountResults(master(), "Won"), 1);
+    EXPECT_EQ(CountResults(other(), "Won"), 0);
+    EXPECT_EQ(CountResults(other(), "Lose"), 1);
+    EXPECT_EQ(TableOf(other()), TableOf(master()));
+}
+
 // The other takes over 12 s after the master's turn timer, so some 28 s after the lapse begins.
 INSTANTIATE_TEST_SUITE_P(Lapses, TwoMasters,
                          testing::Values(Case{Lapse::Cut, 13, 0}, Case{Lapse::Cut, 30, 1},

@@ -164,9 +164,17 @@ std::optional<bool> LateAnswer::OthersFinish(bool victimWins) {
     // is out of touch keeps what it held, so that it cannot end a match of its own as theirs
     // ends.
     // Of teams split between two tables, those at the other play on apart.
+    // A move on its way sets a device of the same table apart for a moment: only one that stays
+    // apart is at another table.
     std::vector<Driver*> atTable, elsewhere;
-    for (Driver* device : others) {
-        (AgreeOnTable({others.front(), device}) ? atTable : elsewhere).push_back(device);
+    for (int checks = 0;; ++checks) {
+        atTable.clear();
+        elsewhere.clear();
+        for (Driver* device : others) {
+            (AgreeOnTable({others.front(), device}) ? atTable : elsewhere).push_back(device);
+        }
+        if (elsewhere.empty() || checks == kChecksToCatchUp) break;
+        AdvanceTogether(party_.All(), 0.1);
     }
     if (isInStep()) atTable.push_back(&victim);
     const Json match = others.front()->State().value("match", Json());

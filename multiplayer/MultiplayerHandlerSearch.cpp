@@ -170,8 +170,14 @@ void MultiplayerHandler::AskSearchTable() {
 
 void MultiplayerHandler::NoteSearchAnswer(const QString& sender) {
     if (!IsInSearchChannel()) return;
-    // Answers count only in the channel that they were given in.
-    if (IsRoomMember(sender)) return void(search_.answered.insert(sender));
+    // Answers count only in the channel that they were given in: from its members, and from one
+    // of its table who was asked here and has left since, whose answer a slow link held back
+    // past the news of its leaving, and whose command may wait for it.
+    const bool isGoneFromTable = search_.gone.contains(sender) && search_.asked.contains(sender);
+    if (IsRoomMember(sender) || isGoneFromTable) {
+        search_.answered.insert(sender);
+        return FollowHeldCommand();
+    }
     // One who kept the table waiting was only busy: back to it, once, unless this table is full.
     const bool isLate =
         givenUp_.silent.contains(sender) && Time::Real() - givenUp_.at < kSecondsForLostTable;
@@ -231,7 +237,7 @@ void MultiplayerHandler::DeposeSearchLeader(const QString& leader, bool forTheSe
                             : "The search's leader did not end it in time: ") +
               leader);
     (forTheSearch ? search_.misled : search_.deposed).insert(leader);
-    FollowHeldLoadCommand();
+    FollowHeldCommand();
 }
 
 bool MultiplayerHandler::IsSearchBarred() const {
@@ -256,7 +262,7 @@ void MultiplayerHandler::LeadSearchInto(const char* kind, const QString& room) {
     ownCommand_ = After(Seconds(0), [this, command, isLoad] {
         Json own = command;
         own["I"] = UserId;
-        isLoad ? TakeLoadCommand(UserId, own) : TakeJoinCommand(UserId, own);
+        TakeCommand(isLoad ? V_LoadScene : V_JoinRoom, UserId, own);
     });
     if (isLoad) offeringRoom_ = StartRoutine(OfferRoomAgain(room));
 }
@@ -294,37 +300,35 @@ QStringList MultiplayerHandler::PlayersToSeat() const {
     return players;
 }
 
-void MultiplayerHandler::TakeJoinCommand(const QString& sender, const Json& command) {
-    if (!MayLead(sender)) return;
-    if (IsInSearchChannel()) SetMaster(sender);
-    OnJoinRoomEvent(command);
-}
-
-void MultiplayerHandler::TakeLoadCommand(const QString& sender, const Json& command) {
+void MultiplayerHandler::TakeCommand(const char* kind, const QString& sender, const Json& command) {
     if (!MayLead(sender)) {
-        HoldLoadCommand(sender, command);
+        HoldCommand(kind, sender, command);
         // Those before its sender may have been deposed already, or have gone.
-        return FollowHeldLoadCommand();
+        return FollowHeldCommand();
     }
-    // The leader of the search becomes the master of its match.
+    // The leader of the search becomes the master of its match, or of the room where pairs meet.
     if (IsInSearchChannel() || IsLostLeader(sender)) SetMaster(sender);
-    OnLoadSceneEvent(command);
+    Follow(kind, command);
     lost_ = {};
 }
 
-void MultiplayerHandler::HoldLoadCommand(const QString& sender, const Json& command) {
+void MultiplayerHandler::Follow(const char* kind, const Json& command) {
+    (std::string_view(kind) == V_LoadScene ? OnLoadSceneEvent : OnJoinRoomEvent)(command);
+}
+
+void MultiplayerHandler::HoldCommand(const char* kind, const QString& sender, const Json& command) {
     // Each device deposes a silent leader at its own moment: the next in line may have taken the
     // lead, sent its command and left for its match a little before this device lets the silent
     // one go.
     if (!IsInSearchChannel() || IsDeposed(sender)) return;
     const QStringList table = PlayersInRoom().mid(0, search_.seats);
     const qsizetype at = table.indexOf(sender);
-    if (at >= 0) search_.held[sender] = {.command = command, .before = table.mid(0, at)};
-    if (at < 0 && search_.gone.contains(sender))
-        search_.held[sender] = {.command = command, .before = search_.gone[sender]};
+    const QStringList before = at >= 0 ? table.mid(0, at) : search_.gone.value(sender);
+    if (at >= 0 || search_.gone.contains(sender))
+        search_.held[sender] = {.kind = kind, .command = command, .before = before};
 }
 
-void MultiplayerHandler::FollowHeldLoadCommand() {
+void MultiplayerHandler::FollowHeldCommand() {
     if (!IsInSearchChannel()) return;
     for (auto held = search_.held.cbegin(); held != search_.held.cend(); ++held) {
         if (!IsLeaderAmongWhenGone(held.key(), held->before)) continue;
@@ -332,7 +336,7 @@ void MultiplayerHandler::FollowHeldLoadCommand() {
         search_.followed = held.key();
         search_.held.clear();
         SetMaster(search_.followed);
-        return OnLoadSceneEvent(followed.command);
+        return Follow(followed.kind, followed.command);
     }
 }
 

@@ -203,6 +203,9 @@ public:
     /// and this device is its master, into the match's room with a load command: those who follow
     /// a moment late keep their seats there.
     void LeadRoomInto(const QString& room, const QString& partner = {});
+    /// Names the room where two pairs meet to this device's partner, and again now and then while
+    /// the partner is not there.
+    void LeadPartnerInto(const QString& room, const QString& partner);
     /// Once those before the sender of a load or join command that came while another led here
     /// have been deposed or have gone, and the sender has answered, the device follows that
     /// command.
@@ -296,9 +299,10 @@ private:
     bool IsLostLeader(const QString& sender) const;
     /// Whether the member leads once those before it then who have left since are left out.
     bool IsLeaderAmongWhenGone(const QString& member, const QStringList& before) const;
-    /// A player of the table who was led into the match's room and is not there may have lost
-    /// the command: it is named the room again, now and then, while its seat waits for it.
-    Routine OfferRoomAgain(QString room);
+    /// A player of the table who was led into the match's room, or a partner led into the room
+    /// where two pairs meet, and who is not there may have lost the command: it is named the room
+    /// again, now and then, while this device is there.
+    Routine OfferRoomAgain(const char* kind, QString room, QStringList players);
     /// A load or a join command that names a sound room, privately or to the room: followed when
     /// its sender may lead, else held while this device searches. Either kind may come before its
     /// sender's answer on a slow link.

@@ -73,7 +73,9 @@ void MultiplayerHandler::LoseConnection() {
     for (auto gone = search_.gone.cbegin(); gone != search_.gone.cend(); ++gone) {
         if (IsLeaderAmongWhenGone(gone.key(), gone.value())) leaders.append(gone.key());
     }
-    for (const QString& leader : {SearchLeader(), search_.followed}) {
+    // The members of the channel are gone with the connection: the table as last seen tells.
+    const QString tableLeader = IsInSearchChannel() ? LeaderAmong(search_.table) : QString();
+    for (const QString& leader : {tableLeader, search_.followed}) {
         if (!leader.isEmpty() && leader != UserId) leaders.append(leader);
     }
     if (IsInSearchChannel() && !leaders.isEmpty()) lost_ = {.leaders = leaders, .at = Time::Real()};
@@ -264,16 +266,25 @@ void MultiplayerHandler::LeadSearchInto(const char* kind, const QString& room) {
         own["I"] = UserId;
         TakeCommand(isLoad ? V_LoadScene : V_JoinRoom, UserId, own);
     });
-    if (isLoad) offeringRoom_ = StartRoutine(OfferRoomAgain(room));
+    if (isLoad) offeringRoom_ = StartRoutine(OfferRoomAgain(V_LoadScene, room, led_));
 }
 
-Routine MultiplayerHandler::OfferRoomAgain(QString room) {
+void MultiplayerHandler::LeadPartnerInto(const QString& room, const QString& partner) {
+    RespondUser(partner, V_JoinRoom, {{"R", room}});
+    // A partner cut off as the pair formed, or as it is named the room, hears of neither.
+    offeringRoom_ = StartRoutine(OfferRoomAgain(V_JoinRoom, room, {partner}));
+}
+
+Routine MultiplayerHandler::OfferRoomAgain(const char* kind, QString room, QStringList players) {
+    bool wasIn = false;
     for (double offered = 0; offered < kSecondsOfOffers; offered += kSecondsBetweenOffers) {
         AWAIT(Seconds(kSecondsBetweenOffers));
-        // Gone from the room, or never there: whoever leads it now does this.
-        if (RoomName != room) co_return;
-        for (const QString& player : led_) {
-            if (!PlayersInRoom().contains(player)) RespondUser(player, V_LoadScene, {{"R", room}});
+        // Gone from the room: whoever leads it now does this.
+        if (wasIn && RoomName != room) co_return;
+        wasIn = RoomName == room;
+        for (const QString& player : players) {
+            if (wasIn && !PlayersInRoom().contains(player))
+                RespondUser(player, kind, {{"R", room}});
         }
     }
 }
@@ -307,7 +318,13 @@ void MultiplayerHandler::TakeCommand(const char* kind, const QString& sender, co
         return FollowHeldCommand();
     }
     // The leader of the search becomes the master of its match, or of the room where pairs meet.
-    if (IsInSearchChannel() || IsLostLeader(sender)) SetMaster(sender);
+    // A host lost with the connection may only pass its partner the room where it meets the other
+    // pair: there the seat list names the master.
+    const bool isLoad = std::string_view(kind) == V_LoadScene;
+    const bool leadsHere = IsInSearchChannel() && (sender == UserId || sender == SearchLeader() ||
+                                                   sender == search_.followed);
+    if (leadsHere || (isLoad && IsLostLeader(sender))) SetMaster(sender);
+    if (!leadsHere && !isLoad && IsLostLeader(sender)) SetMaster({});
     Follow(kind, command);
     lost_ = {};
 }

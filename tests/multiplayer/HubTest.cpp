@@ -248,6 +248,20 @@ TEST_F(HubTest, ASearchFollowsOnlyTheFirstOfItsTableWhoAnsweredThereAndAMatchOnl
             EXPECT_EQ(hub_->MasterUserId, "host") << kind << hasLeft;
         }
     }
+
+    // A broken connection takes the channel's members with it: the table as last seen tells who
+    // led it. A partner cut off as its pair formed takes from that host the room where the pairs
+    // meet, whose master the seat list there names.
+    joined.clear();
+    hub_->ForgetMaster();
+    enter("channel-10", {"host", "myself"});
+    Receive("host", "R", "D", Offer());
+    hub_->members.clear();
+    hub_->LoseConnection();
+    enter("channel-11", {"myself"});
+    Receive("host", "R", "J", {{"R", "room-of-pairs"}});
+    EXPECT_EQ(joined, QStringList{"host"});
+    EXPECT_EQ(hub_->MasterUserId, "");
 }
 
 /// A seat list that the leader sent a moment before it heard of this player in the match's room

@@ -204,9 +204,13 @@ public:
     /// and this device is its master, into the match's room with a load command: those who follow
     /// a moment late keep their seats there.
     void LeadRoomInto(const QString& room, const QString& partner = {});
-    /// Once those before the sender of a load command that came while another led here have been
-    /// deposed or have gone, the device follows that command.
-    void FollowHeldLoadCommand();
+    /// Names the room where two pairs meet to this device's partner, and again now and then while
+    /// the partner is not there.
+    void LeadPartnerInto(const QString& room, const QString& partner);
+    /// Once those before the sender of a load or join command that came while another led here
+    /// have been deposed or have gone, and the sender has answered, the device follows that
+    /// command.
+    void FollowHeldCommand();
     /// The search goes on in the next channel of its kind.
     virtual void SearchNextChannel() {}
     /// Before the search leaves its channel: whoever kept it waiting there, a silent member or a
@@ -246,7 +250,8 @@ protected:
         givenUp_ = {};
         led_.clear();
     }
-    /// Counts the answer of a member of the search's table.
+    /// Counts the answer of a member of the search's table, and follows a command that waited for
+    /// it.
     void NoteSearchAnswer(const QString& sender);
     /// Goes back to the channel whose table the search gave up last.
     virtual void ReturnToGivenUpChannel() {}
@@ -274,9 +279,10 @@ private:
         /// each of them then.
         QStringList table;
         QMap<QString, QStringList> gone;
-        /// The last load command of each member of the table who did not lead here when it came,
-        /// and who came before the sender then.
+        /// The last load or join command of each member of the table who did not lead here when
+        /// it came, and who came before the sender then.
         struct Held {
+            const char* kind;
             Json command;
             QStringList before;
         };
@@ -288,20 +294,22 @@ private:
     /// The first of these who is this device, or has answered and is not deposed; empty while one
     /// before may still answer.
     QString LeaderAmong(const QStringList& table) const;
-    void HoldLoadCommand(const QString& sender, const Json& command);
+    void HoldCommand(const char* kind, const QString& sender, const Json& command);
     /// The sender led this device's table, or left it as its leader, when the connection broke a
     /// short while ago.
     bool IsLostLeader(const QString& sender) const;
     /// Whether the member leads once those before it then who have left since are left out.
     bool IsLeaderAmongWhenGone(const QString& member, const QStringList& before) const;
-    /// A player of the table who was led into the match's room and is not there may have lost
-    /// the command: it is named the room again, now and then, while its seat waits for it.
-    Routine OfferRoomAgain(QString room);
-    /// A load command that names a sound room, privately or to the room: followed when its sender
-    /// may lead, else held while this device searches.
-    void TakeLoadCommand(const QString& sender, const Json& command);
-    /// A join command is followed only when its sender may lead.
-    void TakeJoinCommand(const QString& sender, const Json& command);
+    /// A player of the table who was led into the match's room, or a partner led into the room
+    /// where two pairs meet, and who is not there may have lost the command: it is named the room
+    /// again, now and then, while this device is there.
+    Routine OfferRoomAgain(const char* kind, QString room, QStringList players);
+    /// A load or a join command that names a sound room, privately or to the room: followed when
+    /// its sender may lead, else held while this device searches. Either kind may come before its
+    /// sender's answer on a slow link.
+    void TakeCommand(const char* kind, const QString& sender, const Json& command);
+    /// Goes where a command that is followed leads: the match's room, or the room where pairs meet.
+    static void Follow(const char* kind, const Json& command);
     bool IsDeposed(const QString& member) const {
         return search_.deposed.contains(member) || search_.misled.contains(member);
     }

@@ -113,8 +113,8 @@ void MultiplayerHandler::HandleRoomResponse(const QString& sender, const QString
     // A search's leader names the match's room to each player alone, and again to one who lost
     // its connection and may be out of any channel.
     if ((IsInSearchChannel() || IsLostLeader(sender)) && NamesRoom(data)) {
-        if (kind == V_LoadScene) return TakeLoadCommand(sender, SignedBy(sender, data));
-        if (kind == V_JoinRoom) return TakeJoinCommand(sender, SignedBy(sender, data));
+        if (kind == V_LoadScene) return TakeCommand(V_LoadScene, sender, SignedBy(sender, data));
+        if (kind == V_JoinRoom) return TakeCommand(V_JoinRoom, sender, SignedBy(sender, data));
     }
     if (kind == V_JoinRoom && mayLead && NamesRoom(data)) OnJoinRoomEvent(SignedBy(sender, data));
     if (kind == V_LoadScene && mayLead && HasNoBadRoom(data))
@@ -163,11 +163,11 @@ void MultiplayerHandler::HandleBroadcast(const QString& sender, const QString& k
         if (!IsInSearchChannel() && master_.isEmpty()) SetMaster(sender);
         OnProfileDataEvent(data);
     } else if (kind == V_LoadScene) {
-        if (HasNoBadRoom(data)) TakeLoadCommand(sender, SignedBy(sender, data));
+        if (HasNoBadRoom(data)) TakeCommand(V_LoadScene, sender, SignedBy(sender, data));
     } else if (!data.is_object()) {
         return;
     } else if (kind == V_JoinRoom) {
-        if (NamesRoom(data)) TakeJoinCommand(sender, SignedBy(sender, data));
+        if (NamesRoom(data)) TakeCommand(V_JoinRoom, sender, SignedBy(sender, data));
     } else if (kind == V_TeamFormed) {
         if (isLeader) OnTeamFormedEvent(SignedBy(sender, data));
     } else if (kind == V_GameData) {

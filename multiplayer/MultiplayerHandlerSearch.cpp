@@ -73,7 +73,9 @@ void MultiplayerHandler::LoseConnection() {
     for (auto gone = search_.gone.cbegin(); gone != search_.gone.cend(); ++gone) {
         if (IsLeaderAmongWhenGone(gone.key(), gone.value())) leaders.append(gone.key());
     }
-    for (const QString& leader : {SearchLeader(), search_.followed}) {
+    // The members of the channel are gone with the connection: the table as last seen tells.
+    const QString tableLeader = IsInSearchChannel() ? LeaderAmong(search_.table) : QString();
+    for (const QString& leader : {tableLeader, search_.followed}) {
         if (!leader.isEmpty() && leader != UserId) leaders.append(leader);
     }
     if (IsInSearchChannel() && !leaders.isEmpty()) lost_ = {.leaders = leaders, .at = Time::Real()};
@@ -170,8 +172,14 @@ void MultiplayerHandler::AskSearchTable() {
 
 void MultiplayerHandler::NoteSearchAnswer(const QString& sender) {
     if (!IsInSearchChannel()) return;
-    // Answers count only in the channel that they were given in.
-    if (IsRoomMember(sender)) return void(search_.answered.insert(sender));
+    // Answers count only in the channel that they were given in: from its members, and from one
+    // of its table who was asked here and has left since, whose answer a slow link held back
+    // past the news of its leaving, and whose command may wait for it.
+    const bool isGoneFromTable = search_.gone.contains(sender) && search_.asked.contains(sender);
+    if (IsRoomMember(sender) || isGoneFromTable) {
+        search_.answered.insert(sender);
+        return FollowHeldCommand();
+    }
     // One who kept the table waiting was only busy: back to it, once, unless this table is full.
     const bool isLate =
         givenUp_.silent.contains(sender) && Time::Real() - givenUp_.at < kSecondsForLostTable;
@@ -231,7 +239,7 @@ void MultiplayerHandler::DeposeSearchLeader(const QString& leader, bool forTheSe
                             : "The search's leader did not end it in time: ") +
               leader);
     (forTheSearch ? search_.misled : search_.deposed).insert(leader);
-    FollowHeldLoadCommand();
+    FollowHeldCommand();
 }
 
 bool MultiplayerHandler::IsSearchBarred() const {
@@ -256,18 +264,27 @@ void MultiplayerHandler::LeadSearchInto(const char* kind, const QString& room) {
     ownCommand_ = After(Seconds(0), [this, command, isLoad] {
         Json own = command;
         own["I"] = UserId;
-        isLoad ? TakeLoadCommand(UserId, own) : TakeJoinCommand(UserId, own);
+        TakeCommand(isLoad ? V_LoadScene : V_JoinRoom, UserId, own);
     });
-    if (isLoad) offeringRoom_ = StartRoutine(OfferRoomAgain(room));
+    if (isLoad) offeringRoom_ = StartRoutine(OfferRoomAgain(V_LoadScene, room, led_));
 }
 
-Routine MultiplayerHandler::OfferRoomAgain(QString room) {
+void MultiplayerHandler::LeadPartnerInto(const QString& room, const QString& partner) {
+    RespondUser(partner, V_JoinRoom, {{"R", room}});
+    // A partner cut off as the pair formed, or as it is named the room, hears of neither.
+    offeringRoom_ = StartRoutine(OfferRoomAgain(V_JoinRoom, room, {partner}));
+}
+
+Routine MultiplayerHandler::OfferRoomAgain(const char* kind, QString room, QStringList players) {
+    bool wasIn = false;
     for (double offered = 0; offered < kSecondsOfOffers; offered += kSecondsBetweenOffers) {
         AWAIT(Seconds(kSecondsBetweenOffers));
-        // Gone from the room, or never there: whoever leads it now does this.
-        if (RoomName != room) co_return;
-        for (const QString& player : led_) {
-            if (!PlayersInRoom().contains(player)) RespondUser(player, V_LoadScene, {{"R", room}});
+        // Gone from the room: whoever leads it now does this.
+        if (wasIn && RoomName != room) co_return;
+        wasIn = RoomName == room;
+        for (const QString& player : players) {
+            if (wasIn && !PlayersInRoom().contains(player))
+                RespondUser(player, kind, {{"R", room}});
         }
     }
 }
@@ -294,37 +311,41 @@ QStringList MultiplayerHandler::PlayersToSeat() const {
     return players;
 }
 
-void MultiplayerHandler::TakeJoinCommand(const QString& sender, const Json& command) {
-    if (!MayLead(sender)) return;
-    if (IsInSearchChannel()) SetMaster(sender);
-    OnJoinRoomEvent(command);
-}
-
-void MultiplayerHandler::TakeLoadCommand(const QString& sender, const Json& command) {
+void MultiplayerHandler::TakeCommand(const char* kind, const QString& sender, const Json& command) {
     if (!MayLead(sender)) {
-        HoldLoadCommand(sender, command);
+        HoldCommand(kind, sender, command);
         // Those before its sender may have been deposed already, or have gone.
-        return FollowHeldLoadCommand();
+        return FollowHeldCommand();
     }
-    // The leader of the search becomes the master of its match.
-    if (IsInSearchChannel() || IsLostLeader(sender)) SetMaster(sender);
-    OnLoadSceneEvent(command);
+    // The leader of the search becomes the master of its match, or of the room where pairs meet.
+    // A host lost with the connection may only pass its partner the room where it meets the other
+    // pair: there the seat list names the master.
+    const bool isLoad = std::string_view(kind) == V_LoadScene;
+    const bool leadsHere = IsInSearchChannel() && (sender == UserId || sender == SearchLeader() ||
+                                                   sender == search_.followed);
+    if (leadsHere || (isLoad && IsLostLeader(sender))) SetMaster(sender);
+    if (!leadsHere && !isLoad && IsLostLeader(sender)) SetMaster({});
+    Follow(kind, command);
     lost_ = {};
 }
 
-void MultiplayerHandler::HoldLoadCommand(const QString& sender, const Json& command) {
+void MultiplayerHandler::Follow(const char* kind, const Json& command) {
+    (std::string_view(kind) == V_LoadScene ? OnLoadSceneEvent : OnJoinRoomEvent)(command);
+}
+
+void MultiplayerHandler::HoldCommand(const char* kind, const QString& sender, const Json& command) {
     // Each device deposes a silent leader at its own moment: the next in line may have taken the
     // lead, sent its command and left for its match a little before this device lets the silent
     // one go.
     if (!IsInSearchChannel() || IsDeposed(sender)) return;
     const QStringList table = PlayersInRoom().mid(0, search_.seats);
     const qsizetype at = table.indexOf(sender);
-    if (at >= 0) search_.held[sender] = {.command = command, .before = table.mid(0, at)};
-    if (at < 0 && search_.gone.contains(sender))
-        search_.held[sender] = {.command = command, .before = search_.gone[sender]};
+    const QStringList before = at >= 0 ? table.mid(0, at) : search_.gone.value(sender);
+    if (at >= 0 || search_.gone.contains(sender))
+        search_.held[sender] = {.kind = kind, .command = command, .before = before};
 }
 
-void MultiplayerHandler::FollowHeldLoadCommand() {
+void MultiplayerHandler::FollowHeldCommand() {
     if (!IsInSearchChannel()) return;
     for (auto held = search_.held.cbegin(); held != search_.held.cend(); ++held) {
         if (!IsLeaderAmongWhenGone(held.key(), held->before)) continue;
@@ -332,7 +353,7 @@ void MultiplayerHandler::FollowHeldLoadCommand() {
         search_.followed = held.key();
         search_.held.clear();
         SetMaster(search_.followed);
-        return OnLoadSceneEvent(followed.command);
+        return Follow(followed.kind, followed.command);
     }
 }
 

@@ -114,7 +114,7 @@ void MultiplayerJoiningUI::OnJoinRoomEvent(const Json& data) {
     pairsRoom_ = room;
     // Whoever is in the room before the master arrives causes no join event there.
     hub->JoinNewRoomAndLeaveOlder(room, Guard(this, [this](bool) { AskWhoIsInRoom(); }));
-    if (!partnerId.isEmpty()) hub->SendJoinRoomCommand(partnerId, {{"R", room}});
+    if (!partnerId.isEmpty()) hub->LeadPartnerInto(room, partnerId);
 }
 
 void MultiplayerJoiningUI::OnPairsRoomRejoined(bool joined) {

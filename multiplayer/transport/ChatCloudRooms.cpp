@@ -197,7 +197,7 @@ void ChatCloudHandler::OnUserUnsubscribed(const QString& channelName, const QStr
     AskSearchTable();
     OnPlayerJoinedOrLeft(user, false);
     // A leader who has gone passes the lead on.
-    FollowHeldLoadCommand();
+    FollowHeldCommand();
 }
 
 }  // namespace orvane

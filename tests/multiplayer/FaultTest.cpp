@@ -354,12 +354,14 @@ std::vector<Strike> Strikes() {
                     // Faults that used to split a table: of four, its leader stopped or the last
                     // cut for long at once, and the last cut as the leader names the match's
                     // room; of teams, the first cut for long as the pairs meet, and the last
-                    // stopped as they are led to their match; on delayed links, the first cut
-                    // in the room where the pairs met, or the server restarted there; and the
-                    // first cut for a moment as the table loads.
+                    // stopped as they are led to their match; on delayed links, the last cut
+                    // for a moment as its pair forms, the first cut in the room where the pairs
+                    // met, or the server restarted there; and the first cut for a moment as the
+                    // table loads.
                     const bool isTeamSplit =
                         delayed
-                            ? (at == 1 && isCut && person == 0) ||
+                            ? (at == 0.5 && blow == Blow::Cut && seconds == 1 && isLast) ||
+                                  (at == 1 && isCut && person == 0) ||
                                   (at == 2 && blow == Blow::ServerRestart)
                             : (at == 0.5 &&
                                ((isLongCut && person == 0) || (blow == Blow::Stop && isLast))) ||
@@ -501,33 +503,32 @@ TEST_P(StartFaultTest, ThePlayersMeetAtOneTable) {
     for (FaultyLink& link : links_) link.Hold(false, false);
     // The struck device's seat wins at every other half second.
     if (late_) return late_->AnswerAndCheck(late_->OthersFinish(int(strike.at * 2) % 2 == 0));
-    // A table of two or of four single players gathers everybody again. Teams that a cut has
-    // split may end at two tables, each of its own people and bots.
-    const bool isOneTable = strike.shape == Shape::Players2 || strike.shape == Shape::Players4;
+    // A table of two or of four single players, or of two teams, gathers everybody again.
+    const bool isOneTable = strike.shape != Shape::Rematch;
+    const bool isTeams = strike.shape == Shape::Team2v2;
     const std::vector<Driver*> all = party_->All();
     // Within the search's time after the fault, as a search that the fault had not touched, and a
-    // stopped device's search lasts as much longer. Teams that were split take the waits for a
-    // seat list and a deal as well.
-    const double bound = !isOneTable ? 60 : strike.blow == Blow::Stop ? 25 + strike.seconds : 20;
+    // stopped device's search lasts as much longer. Teams search twice, for a partner and for the
+    // other pair, and a rematch that was split takes the waits for a seat list and a deal as well.
+    const double bound = !isOneTable || isTeams      ? 60
+                         : strike.blow == Blow::Stop ? 25 + strike.seconds
+                                                     : 20;
     for (double waited = 0; isOneTable ? !AgreeOnTable(all) : !AreTablesTrue(); waited += kStep) {
         ASSERT_LT(waited, bound) << (isOneTable ? "no one table for all:" : "a table of others:")
                                  << Looks();
         AdvanceFor(kStep);
         PressOk();
     }
-    if (!isOneTable) {
-        // Teams that meet at one table keep their partners opposite, whoever seats them: the first
-        // two to search pair up, and the next two.
-        if (!AgreeOnTable(all)) return;
-        for (size_t person = 0; person < all.size(); ++person) {
-            EXPECT_EQ(OppositeOf(int(person)), names_[person ^ 1]) << person << Looks();
-        }
-        return;
-    }
+    if (!isOneTable) return;
     for (size_t person = 0; person < all.size(); ++person) {
         for (size_t other = 0; other < all.size(); ++other) {
             if (other == person) continue;
             EXPECT_TRUE(Names(int(person), int(other))) << person << " does not name " << other;
+        }
+        // Partners sit opposite each other, whoever seats them: the first two to search pair up,
+        // and the next two.
+        if (isTeams) {
+            EXPECT_EQ(OppositeOf(int(person)), names_[person ^ 1]) << person << Looks();
         }
     }
 }

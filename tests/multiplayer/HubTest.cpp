@@ -188,7 +188,7 @@ TEST_F(HubTest, ASearchFollowsOnlyTheFirstOfItsTableWhoAnsweredThereAndAMatchOnl
     Receive("next", "R", "D", Offer());
     Receive("next", "G", "L", {{"R", "room-of-next"}});
     hub_->members = {"squat", "myself"};
-    hub_->FollowHeldLoadCommand();
+    hub_->FollowHeldCommand();
     EXPECT_TRUE(moved.isEmpty()) << "the leader may still lead";
     hub_->DeposeSearchLeader("squat");
     EXPECT_EQ(moved, QStringList{"next"});
@@ -199,7 +199,7 @@ TEST_F(HubTest, ASearchFollowsOnlyTheFirstOfItsTableWhoAnsweredThereAndAMatchOnl
     Receive("next", "R", "D", Offer());
     Receive("next", "G", "L", {{"R", "room-of-next"}});
     hub_->members = {"next", "myself"};
-    hub_->FollowHeldLoadCommand();
+    hub_->FollowHeldCommand();
     EXPECT_EQ(moved, QStringList{"next"});
     moved.clear();
     enter("channel-7", {"squat", "myself", "next"}, 3);
@@ -223,6 +223,45 @@ TEST_F(HubTest, ASearchFollowsOnlyTheFirstOfItsTableWhoAnsweredThereAndAMatchOnl
         EXPECT_EQ(moved, QStringList{"next"}) << type;
         EXPECT_EQ(hub_->MasterUserId, "next");
     }
+
+    // On a slow link the leader's command, to load its match or to join the room where two pairs
+    // meet, may come before its answer, and that answer after the news that the leader has left:
+    // the command waits for the answer, and is followed then.
+    QStringList joined;
+    MultiplayerHandler::OnJoinRoomEvent.Subscribe(
+        hub_, [&](const Json& command) { joined.append(JsonReader(command).Text("I")); });
+    for (const char* kind : {"L", "J"}) {
+        for (const bool hasLeft : {false, true}) {
+            moved.clear();
+            joined.clear();
+            hub_->ForgetMaster();
+            enter("channel-9", {"host", "myself"});
+            Receive("host", "R", kind, {{"R", "room-of-host"}});
+            EXPECT_TRUE(moved.isEmpty() && joined.isEmpty()) << kind << " before the answer";
+            if (hasLeft) {
+                hub_->members = {"myself"};
+                hub_->AskSearchTable();
+            }
+            Receive("host", "R", "D", Offer());
+            EXPECT_EQ(kind == std::string_view("L") ? moved : joined, QStringList{"host"})
+                << kind << hasLeft;
+            EXPECT_EQ(hub_->MasterUserId, "host") << kind << hasLeft;
+        }
+    }
+
+    // A broken connection takes the channel's members with it: the table as last seen tells who
+    // led it. A partner cut off as its pair formed takes from that host the room where the pairs
+    // meet, whose master the seat list there names.
+    joined.clear();
+    hub_->ForgetMaster();
+    enter("channel-10", {"host", "myself"});
+    Receive("host", "R", "D", Offer());
+    hub_->members.clear();
+    hub_->LoseConnection();
+    enter("channel-11", {"myself"});
+    Receive("host", "R", "J", {{"R", "room-of-pairs"}});
+    EXPECT_EQ(joined, QStringList{"host"});
+    EXPECT_EQ(hub_->MasterUserId, "");
 }
 
 /// A seat list that the leader sent a moment before it heard of this player in the match's room

@@ -110,11 +110,13 @@ std::vector<Driver*> LateAnswer::Others() {
 
 std::optional<bool> LateAnswer::OthersFinish(bool victimWins) {
     const std::vector<Driver*> others = Others();
-    // At a table of this match, not the results of the one before a rematch. Teams that a fault
-    // has split play at two tables.
+    // At a table of this match, not the results of the one before a rematch, and in its turns
+    // rather than waiting for a state. Teams that a fault has split play at two tables.
     const auto isPlaying = [&] {
         return !AnswerOthers() && (AgreeOnTable(others) || isTeam_) &&
-               std::ranges::all_of(others, IsAtTable);
+               std::ranges::all_of(others, [](Driver* device) {
+                   return IsAtTable(device) && !TableOf(*device).is_null();
+               });
     };
     // Without the device that waits, others back after a restart of the server find nobody of
     // the match, and leave it with a notice, at any moment of this: there is no result to take.

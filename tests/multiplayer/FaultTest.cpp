@@ -297,7 +297,7 @@ int FaultSeedCount() {
 
 /// As many seeds as asked for from the first, and beyond them those that found a fault of their
 /// own: 68, a leader silent at the seat list after the news of its leaving had overtaken its
-/// command.
+/// command; 76, a leader whose deal comes back to it after the others have left.
 std::vector<int> SeedsFrom(int first, std::initializer_list<int> found = {}) {
     std::vector<int> seeds;
     for (int seed = first; seed < first + FaultSeedCount(); ++seed) seeds.push_back(seed);
@@ -309,7 +309,7 @@ std::vector<int> SeedsFrom(int first, std::initializer_list<int> found = {}) {
 
 std::string SeedName(const testing::TestParamInfo<int>& info) { return std::to_string(info.param); }
 
-INSTANTIATE_TEST_SUITE_P(Seed, FaultTest, testing::ValuesIn(SeedsFrom(0, {68})), SeedName);
+INSTANTIATE_TEST_SUITE_P(Seed, FaultTest, testing::ValuesIn(SeedsFrom(0, {68, 76})), SeedName);
 INSTANTIATE_TEST_SUITE_P(LateSeed, FaultTest, testing::ValuesIn(SeedsFrom(kFirstLateSeed)),
                          SeedName);
 

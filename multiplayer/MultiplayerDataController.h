@@ -79,6 +79,9 @@ public:
     bool IsSeated() const;
     /// Another person of the match is in the room with this device.
     bool IsWithOthers() const;
+    /// A LAN host answers for its room, and a public room's document keeps the seats of those who
+    /// are away: there, a seat is not given up with its person's leaving the room.
+    static bool AreSeatsKeptWhileAway();
     void SetProfiles(SeatsCallback callback);
     /// The local seat of server index 0.
     int GetMasterIndex() const;

@@ -237,17 +237,19 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
     isSearchFinished = true;
     // Another device's search ended first; this one must not end a second time.
     finishing_.Stop();
-    // Anybody in the channel may have sent a seat list: only the leader's, in the match's room,
-    // counts.
-    if (IsInSearchChannel() && !IsLeader()) {
+    // Anybody in the channel may have sent a seat list, this device too, as the channel's leader
+    // once the news that its leader had left came before that leader's command: only the list of
+    // the one it follows, in the match's room, counts.
+    MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    const QString leader = JsonReader(data).Text("I");
+    if (IsInSearchChannel() && leader != hub->UserId) {
         MultiplayerDataController::Instance->OnlinePlayers.clear();
     }
 
-    MultiplayerHandler* hub = MultiplayerHandler::Instance;
     const QString room = JsonReader(data).TextOr("R");
     if (!room.isEmpty() && room != hub->RoomName) {
         // A pair's host may lead its partner away from a room whose master stays behind.
-        hub->FollowInto(JsonReader(data).Text("I"));
+        hub->FollowInto(leader);
         hub->JoinNewRoomAndLeaveOlder(room, Guard(this, [this](bool) { OnGameRoomJoined(); }));
     }
     StartRoutine(WaitForPlayerData());

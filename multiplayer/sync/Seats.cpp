@@ -199,13 +199,16 @@ bool MultiplayerDataController::HasCompleteSeats() const {
 
 bool MultiplayerDataController::AreSeatsHeld() const {
     if (!HasCompleteSeats()) return false;
-    // A LAN host answers for its room. A public room's document gives its seats to its members,
-    // who keep them while away and collect their results later.
-    const CloudPublicRoomHandler* rooms = CloudPublicRoomHandler::Instance;
-    if (Hub().IsLan() || (rooms && rooms->IsPlayingInsideRoom())) return true;
+    if (AreSeatsKeptWhileAway()) return true;
     return Hub().IsConnected() && std::ranges::all_of(OnlinePlayers, [](const OnlineSeat& seat) {
                return !seat->BelongsToPerson() || Hub().IsRoomMember(seat->userId);
            });
+}
+
+/// A public room's members collect their results later.
+bool MultiplayerDataController::AreSeatsKeptWhileAway() {
+    const CloudPublicRoomHandler* rooms = CloudPublicRoomHandler::Instance;
+    return Hub().IsLan() || (rooms && rooms->IsPlayingInsideRoom());
 }
 
 bool MultiplayerDataController::IsWithOthers() const {

@@ -5,6 +5,7 @@
 #include "match/flow/MoveCode.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "platform/engine/Log.h"
 
 namespace orvane {
 namespace {
@@ -159,6 +160,12 @@ void MultiplayerDataController::ReceiveOwnData(const Json& data) {
     const auto record = TurnRecord::Parse(data);
     if (!record) return;
     unconfirmed_.remove(record->id);
+    // A deal that the room hands back once every other person of the table has left it reached
+    // nobody: such a match has not begun, and is dealt again if they come back.
+    const bool isDeal = record->turn == TurnRecord::kDealTurn;
+    if (isDeal && !IsWithOthers() && !AreSeatsKeptWhileAway()) {
+        return Log::Info("A deal that reached nobody");
+    }
     gameData.Offer(*record);
     ParseGameData();
 }

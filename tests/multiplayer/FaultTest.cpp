@@ -86,6 +86,10 @@ protected:
             if (int(other) != person && view.Shows(names_[other])) named_[person].insert(other);
         }
     }
+    /// Its player has yet to answer: it waits, and is waited for by nobody.
+    bool IsAwaitingAnswer(Driver& device) const {
+        return !lateAnswerIsDue_ && device.Shows("DISCONNECTED!");
+    }
     /// Every device is at a result, back at the menu, or at a table that all whom it names and who
     /// have not left share.
     bool HasSettled() {
@@ -94,14 +98,14 @@ protected:
             if (!device.IsRunning()) return false;
             if (HasResult(person) || IsAtMenu(device)) continue;
             const bool isDisconnected = device.Shows("DISCONNECTED!");
-            // Its player has yet to answer: it waits, and is waited for by nobody.
-            if (isDisconnected && !lateAnswerIsDue_) continue;
+            if (IsAwaitingAnswer(device)) continue;
             const Json table = TableOf(device);
             if (table.is_null() || isDisconnected) return false;
             for (int other : named_[person]) {
                 Device& named = (*party_)[other];
                 // One who has left is played by the master.
-                if (named.IsRunning() && !IsAtMenu(named) && TableOf(named) != table) return false;
+                const bool isAway = IsAtMenu(named) || IsAwaitingAnswer(named);
+                if (named.IsRunning() && !isAway && TableOf(named) != table) return false;
             }
         }
         return true;
@@ -291,9 +295,23 @@ int FaultSeedCount() {
     return wanted ? std::atoi(wanted) : kPhases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, FaultTest, testing::Range(0, FaultSeedCount()));
-INSTANTIATE_TEST_SUITE_P(LateSeed, FaultTest,
-                         testing::Range(kFirstLateSeed, kFirstLateSeed + FaultSeedCount()));
+/// As many seeds as asked for from the first, and beyond them those that found a fault of their
+/// own: 68, a leader silent at the seat list after the news of its leaving had overtaken its
+/// command; 76, a leader whose deal comes back to it after the others have left.
+std::vector<int> SeedsFrom(int first, std::initializer_list<int> found = {}) {
+    std::vector<int> seeds;
+    for (int seed = first; seed < first + FaultSeedCount(); ++seed) seeds.push_back(seed);
+    for (const int seed : found) {
+        if (seed >= first + FaultSeedCount()) seeds.push_back(seed);
+    }
+    return seeds;
+}
+
+std::string SeedName(const testing::TestParamInfo<int>& info) { return std::to_string(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(Seed, FaultTest, testing::ValuesIn(SeedsFrom(0, {68, 76})), SeedName);
+INSTANTIATE_TEST_SUITE_P(LateSeed, FaultTest, testing::ValuesIn(SeedsFrom(kFirstLateSeed)),
+                         SeedName);
 
 /// One fault at one moment of a match's start: a link cut, the server restarted or a device
 /// stopped, at every half second from the search, or from the rematch's acceptance, to the deal.

@@ -1,3 +1,4 @@
+#include "multiplayer/Envelope.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
@@ -25,12 +26,20 @@ public:
         relayed = message;
     }
     /// As the chat transport does, the device counts itself in the new room at once, while the
-    /// members are still those of the room it leaves.
-    void JoinNewRoomAndLeaveOlder(const QString& room, JoinCallback) override { RoomName = room; }
+    /// members are still those of the room it leaves until the room answers.
+    void JoinNewRoomAndLeaveOlder(const QString& room, JoinCallback callback) override {
+        RoomName = room;
+        joined = std::move(callback);
+    }
+    bool DisconnectIfSinglePlayerOrSendSceneLoadCommand() override {
+        LeadSearchInto(envelope::V_LoadScene, "room");
+        return false;
+    }
 
     QString type = "Test";
     QStringList members;
     Json sent, relayed;
+    JoinCallback joined;
 };
 
 class HubTest : public GameTest {
@@ -366,6 +375,34 @@ TEST_F(HubTest, OnItsWayToTheMatchAPlayerIsSeatedOnlyByTheListThatItsLeaderSends
         screen->OnClosePressed();
         Advance(1);
     }
+}
+
+/// The leader, too, seats its match only in the match's room: on its way there the members that it
+/// knows are still its channel's, where somebody may have come in the place of one that it led.
+TEST_F(HubTest, TheLeaderSeatsThoseThatItLedInTheMatchsRoomWhoeverCameToTheChannelMeanwhile) {
+    MultiplayerDataController::SetRoomProperties("010");
+    for (const char* id : {"other-", "third-", "fourth", "latest"}) Receive(id, "R", "D", Offer());
+    MultiplayerJoiningUI* screen = MultiplayerJoiningUI::ShowUI();
+    screen->JoinRandomRoom();
+    hub_->RoomName = "channel";
+    hub_->members = {"myself", "other-", "third-", "fourth"};
+    hub_->BeginSearchIn("channel", 4);
+    for (const char* id : {"other-", "third-", "fourth"}) Receive(id, "R", "D", Offer());
+    Advance(1.5);
+    ASSERT_EQ(hub_->RoomName, "room") << "the leader follows its own command";
+    // One that it led leaves the channel for the match, and another comes there and answers.
+    hub_->members = {"myself", "third-", "fourth", "latest"};
+    Receive("latest", "R", "D", Offer());
+    hub_->members = {"myself"};
+    hub_->joined(true);
+    Advance(0.1);
+    EXPECT_EQ(Seating(), "myself third- other- fourth");
+    hub_->members = {"myself", "other-"};
+    Receive("other-", "R", "D", Offer());
+    EXPECT_EQ(Seating(), "myself third- other- fourth");
+    EXPECT_TRUE(Shows("ALL PLAYERS JOINED."));
+    screen->OnClosePressed();
+    Advance(1);
 }
 
 /// Who is the master of a room, and who leads a search, come from the room's one order of arrival,

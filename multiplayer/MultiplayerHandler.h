@@ -223,6 +223,10 @@ public:
     /// Takes whatever a transport received. What is malformed, or not the sender's to say, is
     /// dropped.
     void HandleMessage(const QString& sender, const Json& message);
+    /// Takes what was said in a room of the transport's. Only the device's room counts: one that it
+    /// is leaving, a search's channel on the way to the match say, still delivers for a moment what
+    /// was said there for another table.
+    void HandleRoomMessage(const QString& room, const QString& sender, const Json& message);
 
 protected:
     void Awake() override { Instance = this; }

@@ -62,6 +62,11 @@ void MultiplayerHandler::HandleMessage(const QString& sender, const Json& messag
     }
 }
 
+void MultiplayerHandler::HandleRoomMessage(const QString& room, const QString& sender,
+                                           const Json& message) {
+    if (room == RoomName) HandleMessage(sender, message);
+}
+
 /// The pop-up shows one invitation at a time; the others wait their turn behind it, or are
 /// declined.
 void MultiplayerHandler::ShowInvitePopup(const Json& data) { Invitations::Offer(data); }

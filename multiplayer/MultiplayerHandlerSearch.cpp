@@ -15,6 +15,8 @@
 namespace orvane {
 namespace {
 
+using namespace envelope;
+
 /// A player's device answers an ask for its details within a frame or two of getting it.
 constexpr double kSecondsForAnswer = 3;
 /// Longer than others take to give up a channel whose table never answers or whose leader leads

@@ -25,6 +25,10 @@ bool MultiplayerJoiningUI::IsInSearchChannel() const {
     return MultiplayerHandler::Instance->IsInSearchChannel();
 }
 
+bool MultiplayerJoiningUI::IsInPairsRoom() const {
+    return !pairsRoom_.isEmpty() && MultiplayerHandler::Instance->RoomName == pairsRoom_;
+}
+
 bool MultiplayerJoiningUI::IsLeader() const { return MultiplayerHandler::Instance->Leads(); }
 
 void MultiplayerJoiningUI::Reconsider() {

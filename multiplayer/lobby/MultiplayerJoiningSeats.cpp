@@ -22,6 +22,9 @@ void MultiplayerJoiningUI::OnPlayersUpdated(const OnlineSeats& seats) {
 }
 
 void MultiplayerJoiningUI::SeatPlayers() {
+    // On the way into the match's room the members are still those of the room left behind, where
+    // somebody may have come in the place of one who was led: the match is seated once there.
+    if (isLoadCommandTaken_ && !isGameRoomJoined) return;
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
     // A device that became master along the way has not asked those who came before.
     for (const QString& member : hub->PlayersInRoom()) {

@@ -100,8 +100,7 @@ void MultiplayerJoiningUI::StartHosting(const QString& partner,
 /// of its table search on too, and a short break leaves time to meet again. One in the room where
 /// two pairs met, partner or host, goes back into that room, where the others wait for it.
 void MultiplayerJoiningUI::OnDisconnected() {
-    const bool isInPairsRoom =
-        !pairsRoom_.isEmpty() && MultiplayerHandler::Instance->RoomName == pairsRoom_;
+    const bool isInPairsRoom = IsInPairsRoom();
     if (isLoadCommandTaken_ || (!search_ && !isInPairsRoom) || searchingAgain_.IsRunning()) return;
     if (!isInPairsRoom) pairsRoom_.clear();
     if (isSearchFinished) {
@@ -156,8 +155,7 @@ Routine MultiplayerJoiningUI::FinishSearch() {
     bool& isMultiplayer = MultiplayerDataController::Instance->IsMultiplayer;
     const bool isPair = GameRulesManager::TeamType == GameRulesManager::PlayerTeamType::Team2v2 &&
                         !partnerId.isEmpty();
-    const bool isInPairsRoom = !pairsRoom_.isEmpty() && hub->RoomName == pairsRoom_;
-    if (isInPairsRoom && hub->IsMaster() && !hub->EndSearchIfAllConnected() && HasTimeLeft()) {
+    if (IsInPairsRoom() && hub->IsMaster() && !hub->EndSearchIfAllConnected() && HasTimeLeft()) {
         // The room where the pairs met has lost one of them in the last second, who comes back
         // into it within the search's time: its master waits rather than lead the others away.
         SearchOn();
@@ -237,12 +235,14 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
     isSearchFinished = true;
     // Another device's search ended first; this one must not end a second time.
     finishing_.Stop();
-    // Anybody in the channel may have sent a seat list, this device too, as the channel's leader
-    // once the news that its leader had left came before that leader's command: only the list of
-    // the one it follows, in the match's room, counts.
     MultiplayerHandler* hub = MultiplayerHandler::Instance;
     const QString leader = JsonReader(data).Text("I");
-    if (IsInSearchChannel() && leader != hub->UserId) {
+    // Whatever list this device holds was made for another table: a channel's, as anybody there
+    // may have sent it, or its own, as the leader of a channel that it came to after a cut, or
+    // that it led for the moment in which the news of its leader's leaving came before that
+    // leader's command. Only the one that its leader sends in the match's room counts. The room
+    // where two pairs met is seated by the one who leads it on.
+    if (leader != hub->UserId && !IsInPairsRoom()) {
         MultiplayerDataController::Instance->OnlinePlayers.clear();
     }
 

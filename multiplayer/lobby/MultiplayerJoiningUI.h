@@ -51,6 +51,7 @@ private:
     void SetPartner(const QString& userId, const std::optional<ProfileInfo>& profile);
     // MultiplayerJoiningLeader.cpp
     bool IsInSearchChannel() const;
+    bool IsInPairsRoom() const;
     /// Leads the search in its channel, or is the master of the room.
     bool IsLeader() const;
     /// Moves the search on when its channel can give no table, and ends it when the table is full.

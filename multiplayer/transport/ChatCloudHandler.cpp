@@ -153,10 +153,10 @@ void ChatCloudHandler::OnChatStateChange(ChatState state) {
     Log::Info("OnChatStateChange " + ToString(state));
 }
 
-void ChatCloudHandler::OnGetMessages(const QString&, const QStringList& senders,
+void ChatCloudHandler::OnGetMessages(const QString& channelName, const QStringList& senders,
                                      const QList<Json>& messages) {
     for (qsizetype i = 0; i < std::min(senders.size(), messages.size()); ++i) {
-        HandleMessage(senders[i], messages[i]);
+        HandleRoomMessage(channelName, senders[i], messages[i]);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/fixtures/Peer.h"
 #include "tests/support/FaultyLink.h"
 #include "tests/support/Online.h"
 #include "tests/support/ServerProcess.h"
@@ -82,6 +83,43 @@ INSTANTIATE_TEST_SUITE_P(
                     Moment{"LeaderStoppedAsItEndsTheSearch", 0, Busy::Stopped, 1, 3},
                     Moment{"LastHearsLateAsItIsSeated", 3, Busy::HearsLate, kAsSeated, 3}),
     [](const testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
+
+/// A leader goes on seating its channel's table after its command to each player: somebody who
+/// came there later may take the player's seat in that list. The player, on its way into the
+/// match's room, still hears it, and is seated only by the list that its leader sends in that room.
+TEST(BusyLeader, WhoseSeatListInTheChannelComesAfterItsCommandLosesNobody) {
+    ServerProcess server;
+    Party party(server.Url(), 1);
+    Peer leader(server.Url(), "the-secret-of-a-peer-who-leads-the-search");
+    const std::string newcomer = ChatIdOf("the-secret-of-one-who-came-to-the-channel-later");
+    leader.Join("RandomMatchMaking_1_000");
+    SearchQuickMatch(party[0]);
+    WaitTogether(
+        party.All(), [&] { return !leader.Senders("Q", "D").empty(); }, 10, "the ask");
+    const Wire player = leader.Senders("Q", "D")[0];
+    leader.Tell(player, Envelope("Q", "D", nullptr));
+    WaitTogether(
+        party.All(), [&] { return !leader.Heard("R", "D").is_null(); }, 10, "the answer");
+    // It passes for a player with the player's own profile.
+    const Wire profile = leader.Heard("R", "D");
+    leader.Tell(player, Envelope("R", "D", profile));
+    AdvanceTogether(party.All(), 0.5);
+    const auto seats = [&](const Wire& other) {
+        Wire list = {profile, profile};
+        list[0].update({{"I", leader.Id()}, {"B", false}, {"M", "1"}});
+        list[1].update({{"I", other}, {"B", false}});
+        return list;
+    };
+    leader.Tell(player, Envelope("R", "L", {{"R", "room-of-the-match"}}));
+    leader.Publish(Envelope("G", "P", seats(newcomer)));
+    leader.Join("room-of-the-match");
+    WaitTogether(
+        party.All(), [&] { return std::ranges::count(leader.Arrivals(), player) == 2; }, 5,
+        "the player in the match's room");
+    leader.Publish(Envelope("G", "P", seats(player)));
+    WaitTogether(
+        party.All(), [&] { return party[0].Shows("ALL PLAYERS JOINED."); }, 5, "the player seated");
+}
 
 }  // namespace
 }  // namespace orvane::test

@@ -1,3 +1,4 @@
+#include "multiplayer/Envelope.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/lobby/MultiplayerJoiningUI.h"
@@ -15,6 +16,7 @@ public:
     using MultiplayerHandler::AskSearchTable;
     using MultiplayerHandler::BeginSearchIn;
     using MultiplayerHandler::ChooseMasterAfter;
+    using MultiplayerHandler::ForgetSearch;
     QString MultiplayerType() const override { return type; }
     QStringList PlayersInRoom() const override { return members; }
     bool IsUserConnected(const QString& user) const override { return members.contains(user); }
@@ -23,10 +25,21 @@ public:
     void ForwardPublicMessageToOthersExceptSender(const QString&, const Json& message) override {
         relayed = message;
     }
+    /// As the chat transport does, the device counts itself in the new room at once, while the
+    /// members are still those of the room it leaves until the room answers.
+    void JoinNewRoomAndLeaveOlder(const QString& room, JoinCallback callback) override {
+        RoomName = room;
+        joined = std::move(callback);
+    }
+    bool DisconnectIfSinglePlayerOrSendSceneLoadCommand() override {
+        LeadSearchInto(envelope::V_LoadScene, "room");
+        return false;
+    }
 
     QString type = "Test";
     QStringList members;
     Json sent, relayed;
+    JoinCallback joined;
 };
 
 class HubTest : public GameTest {
@@ -43,10 +56,25 @@ protected:
     void Receive(const QString& sender, const char* type, const char* kind, const Json& data) {
         hub_->HandleMessage(sender, {{"T", type}, {"W", kind}, {"D", data}});
     }
+    /// Published in that room.
+    void Hear(const QString& room, const QString& sender, const char* kind, const Json& data) {
+        hub_->HandleRoomMessage(room, sender, {{"T", "G"}, {"W", kind}, {"D", data}});
+    }
     Json Offer() const {
         Json offer = profile_.ToShortDictionary();
         offer["T"] = "121";
         return offer;
+    }
+    /// What "leader" would send, seating the others of its room.
+    Json LeadersSeatList(const QStringList& seated) {
+        hub_->UserId = "leader";
+        hub_->TakeTheLead();
+        hub_->members = QStringList{"leader"} + seated;
+        online_->SendOnlinePlayerData(QString());
+        online_->Disconnect();
+        hub_->UserId = "myself";
+        hub_->ForgetMaster();
+        return hub_->sent["D"];
     }
     QString Seating() const {
         QStringList ids;
@@ -271,18 +299,8 @@ TEST_F(HubTest, APlayerWaitsForTheSeatListThatNamesItWhileABotHoldsASeat) {
     MultiplayerDataController::SetRoomProperties("010");
     for (const char* id : {"leader", "other-", "third-", "fourth", "myself"})
         Receive(id, "R", "D", Offer());
-    const auto seatList = [&](const QStringList& seated) {
-        hub_->UserId = "leader";
-        hub_->TakeTheLead();
-        hub_->members = QStringList{"leader"} + seated;
-        online_->SendOnlinePlayerData(QString());
-        online_->Disconnect();
-        hub_->UserId = "myself";
-        hub_->ForgetMaster();
-        return hub_->sent["D"];
-    };
-    const Json early = seatList({"other-"}), late = seatList({"other-", "myself"}),
-               others = seatList({"other-", "third-", "fourth"});
+    const Json early = LeadersSeatList({"other-"}), late = LeadersSeatList({"other-", "myself"}),
+               others = LeadersSeatList({"other-", "third-", "fourth"});
     for (const bool isFullOfOthers : {false, true}) {
         MultiplayerJoiningUI* screen = MultiplayerJoiningUI::ShowUI();
         screen->JoinRandomRoom();
@@ -307,6 +325,84 @@ TEST_F(HubTest, APlayerWaitsForTheSeatListThatNamesItWhileABotHoldsASeat) {
         screen->OnClosePressed();
         Advance(1);
     }
+}
+
+/// Whatever seat list a device holds, or hears, on its way into the match's room was made for
+/// another table: the channel's, where a newcomer may have taken this player's place, or its own
+/// as the leader of a channel that it came to after a cut. Only the one that its leader sends in
+/// the match's room seats it.
+TEST_F(HubTest, OnItsWayToTheMatchAPlayerIsSeatedOnlyByTheListThatItsLeaderSendsThere) {
+    MultiplayerDataController::SetRoomProperties("010");
+    for (const char* id : {"leader", "other-", "third-", "latest", "myself"})
+        Receive(id, "R", "D", Offer());
+    const Json inRoom = LeadersSeatList({"other-", "third-", "myself"}),
+               withNewcomer = LeadersSeatList({"other-", "third-", "latest"});
+    const auto enter = [&](const QString& channel, const QStringList& members) {
+        hub_->RoomName = channel;
+        hub_->members = members;
+        hub_->BeginSearchIn(channel, 4);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the channel's list, heard after the command",
+         [&] {
+             enter("channel", {"leader", "myself", "other-", "third-"});
+             Receive("leader", "R", "D", Offer());
+             Receive("leader", "R", "L", {{"R", "room"}});
+             Hear("channel", "leader", "P", withNewcomer);
+         }},
+        {"its own, from a channel that it leads after a cut", [&] {
+             enter("channel", {"leader", "myself"});
+             Receive("leader", "R", "D", Offer());
+             hub_->members.clear();
+             hub_->LoseConnection();
+             enter("channel-2", {"myself", "latest"});
+             Receive("latest", "R", "D", Offer());
+             Receive("leader", "R", "L", {{"R", "room"}});
+         }}};
+    for (const auto& [what, reach] : cases) {
+        hub_->ForgetSearch();
+        MultiplayerJoiningUI* screen = MultiplayerJoiningUI::ShowUI();
+        screen->JoinRandomRoom();
+        reach();
+        Advance(1);
+        EXPECT_EQ(hub_->RoomName, "room") << what;
+        EXPECT_FALSE(Shows("ALL PLAYERS JOINED.")) << what;
+        hub_->members = {"leader", "myself"};
+        Hear("room", "leader", "P", inRoom);
+        Advance(0.5);
+        EXPECT_TRUE(Shows("ALL PLAYERS JOINED.")) << what;
+        EXPECT_EQ(Seating(), "leader third- other- myself") << what;
+        screen->OnClosePressed();
+        Advance(1);
+    }
+}
+
+/// The leader, too, seats its match only in the match's room: on its way there the members that it
+/// knows are still its channel's, where somebody may have come in the place of one that it led.
+TEST_F(HubTest, TheLeaderSeatsThoseThatItLedInTheMatchsRoomWhoeverCameToTheChannelMeanwhile) {
+    MultiplayerDataController::SetRoomProperties("010");
+    for (const char* id : {"other-", "third-", "fourth", "latest"}) Receive(id, "R", "D", Offer());
+    MultiplayerJoiningUI* screen = MultiplayerJoiningUI::ShowUI();
+    screen->JoinRandomRoom();
+    hub_->RoomName = "channel";
+    hub_->members = {"myself", "other-", "third-", "fourth"};
+    hub_->BeginSearchIn("channel", 4);
+    for (const char* id : {"other-", "third-", "fourth"}) Receive(id, "R", "D", Offer());
+    Advance(1.5);
+    ASSERT_EQ(hub_->RoomName, "room") << "the leader follows its own command";
+    // One that it led leaves the channel for the match, and another comes there and answers.
+    hub_->members = {"myself", "third-", "fourth", "latest"};
+    Receive("latest", "R", "D", Offer());
+    hub_->members = {"myself"};
+    hub_->joined(true);
+    Advance(0.1);
+    EXPECT_EQ(Seating(), "myself third- other- fourth");
+    hub_->members = {"myself", "other-"};
+    Receive("other-", "R", "D", Offer());
+    EXPECT_EQ(Seating(), "myself third- other- fourth");
+    EXPECT_TRUE(Shows("ALL PLAYERS JOINED."));
+    screen->OnClosePressed();
+    Advance(1);
 }
 
 /// Who is the master of a room, and who leads a search, come from the room's one order of arrival,

@@ -247,7 +247,7 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
     const QString room = JsonReader(data).TextOr("R");
     if (!room.isEmpty() && room != hub->RoomName) {
         // A pair's host may lead its partner away from a room whose master stays behind.
-        hub->FollowInto(JsonReader(data).Text("I"));
+        hub->FollowInto(data);
         hub->JoinNewRoomAndLeaveOlder(room, Guard(this, [this](bool) { OnGameRoomJoined(); }));
     }
     StartRoutine(WaitForPlayerData());

@@ -203,7 +203,8 @@ public:
     void LeadSearchInto(const char* kind, const QString& room);
     /// Leads the partner when there is one, and the room's members when it holds the whole table
     /// and this device is its master, into the match's room with a load command: those who follow
-    /// a moment late keep their seats there. This device's own command follows a frame later.
+    /// a moment late keep their seats there. This device follows its own command when the room
+    /// hands it back, or when the connection breaks first.
     void LeadRoomInto(const QString& room, const QString& partner = {});
     /// Names the room where two pairs meet to this device's partner, and again now and then while
     /// the partner is not there.
@@ -242,6 +243,7 @@ protected:
         SetMaster({});
         eligibleMasters_.clear();
         led_.clear();
+        ownLoad_ = nullptr;
     }
     /// A search has entered a matchmaking channel with a table of `seats`.
     void BeginSearchIn(const QString& channel, int seats);
@@ -313,9 +315,6 @@ private:
     static void Follow(const char* kind, const Json& command);
     /// A load command for the players whom this device leads into the match's room.
     Json LoadCommand(const QString& room) const;
-    /// This device follows its own command a frame later, as if it had come back: a room hands a
-    /// command back to its sender, but not once the connection has broken.
-    void TakeOwnCommand(const char* kind, const Json& command);
     bool IsDeposed(const QString& member) const {
         return search_.deposed.contains(member) || search_.misled.contains(member);
     }
@@ -327,6 +326,8 @@ private:
     QString master_;
     QStringList eligibleMasters_;
     RoutineHandle ownCommand_, offeringRoom_;
+    /// The load command that this device has sent to its room and not yet followed.
+    Json ownLoad_;
     /// Who led the search's table when the connection broke, or had led it and left for a match
     /// a moment before, and when that was.
     struct {

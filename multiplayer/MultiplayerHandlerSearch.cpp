@@ -80,6 +80,8 @@ void MultiplayerHandler::LoseConnection() {
         if (!leader.isEmpty() && leader != UserId) leaders.append(leader);
     }
     if (IsInSearchChannel() && !leaders.isEmpty()) lost_ = {.leaders = leaders, .at = Time::Real()};
+    // The room would have handed this device its own load command back, and the others follow it.
+    if (!ownLoad_.is_null()) TakeCommand(V_LoadScene, UserId, std::exchange(ownLoad_, nullptr));
     OnMultiplayerDisconnected();
 }
 
@@ -263,7 +265,11 @@ void MultiplayerHandler::LeadSearchInto(const char* kind, const QString& room) {
     const Json command = isLoad ? LoadCommand(room) : Json{{"R", room}};
     for (const QString& member : led) RespondUser(member, kind, command);
     TakeTheLead();
-    TakeOwnCommand(kind, command);
+    ownCommand_ = After(Seconds(0), [this, kind, command] {
+        Json own = command;
+        own["I"] = UserId;
+        TakeCommand(kind, UserId, own);
+    });
     if (isLoad) offeringRoom_ = StartRoutine(OfferRoomAgain(kind, command, led_));
 }
 
@@ -271,14 +277,6 @@ Json MultiplayerHandler::LoadCommand(const QString& room) const {
     Json players = Json::array({UserId});
     for (const QString& player : led_) players.push_back(player);
     return {{"R", room}, {"P", players}};
-}
-
-void MultiplayerHandler::TakeOwnCommand(const char* kind, const Json& command) {
-    ownCommand_ = After(Seconds(0), [this, kind, command] {
-        Json own = command;
-        own["I"] = UserId;
-        TakeCommand(kind, UserId, own);
-    });
 }
 
 void MultiplayerHandler::FollowInto(const Json& command) {
@@ -328,7 +326,8 @@ void MultiplayerHandler::LeadRoomInto(const QString& room, const QString& partne
     const Json command = LoadCommand(room);
     if (!partner.isEmpty()) SendLoadSceneCommand(partner, command);
     SendLoadSceneCommand(command);
-    TakeOwnCommand(V_LoadScene, command);
+    ownLoad_ = command;
+    ownLoad_["I"] = UserId;
 }
 
 QStringList MultiplayerHandler::PlayersToSeat() const {
@@ -349,6 +348,7 @@ void MultiplayerHandler::TakeCommand(const char* kind, const QString& sender, co
     // A host lost with the connection may only pass its partner the room where it meets the other
     // pair: there the seat list names the master.
     const bool isLoad = std::string_view(kind) == V_LoadScene;
+    if (isLoad && sender == UserId) ownLoad_ = nullptr;
     const bool leadsHere = IsInSearchChannel() && (sender == UserId || sender == SearchLeader() ||
                                                    sender == search_.followed);
     if (leadsHere || (isLoad && IsLostLeader(sender))) SetMaster(sender);

@@ -381,6 +381,20 @@ TEST_F(DealFaultTest, OneWhoseSeatWentToABotLeavesAtOnceWhenBack) {
     AdvanceUntil([&] { return party[2].Shows("Game has ended."); }, 4, "the notice");
 }
 
+TEST_F(DealFaultTest, OneCutOffForGoodBeforeItsSeatListStopsWaitingOnceItsSeatIsNoLongerKept) {
+    Party& party = Gather(2);
+    const std::string other = party[1].Save()["PRF"]["N"];
+    Search();
+    AdvanceUntil([&] { return party[0].Shows(other); }, 30, "the leader's full table");
+    // The leader leads them into the match's room and hears nothing more, so seats nobody.
+    links_[0].Hold(false, true);
+    AdvanceTogether(party.All(), 2);
+    links_[1].Cut();
+    // Back within the 15 s that a master keeps its seat, it would have been seated.
+    AdvanceUntil([&] { return party[1].Shows("All players joined."); }, 20, "the bots");
+    links_[0].Hold(false, false);
+}
+
 TEST_F(DealFaultTest, TwoTeamsWhoseServerIsDownForAMomentBeforeTheDealMeetAtOneTable) {
     for (const double at : {3.5, 4.0, 4.5, 5.0}) {
         SCOPED_TRACE(at);
@@ -422,6 +436,7 @@ TEST_F(DealFaultTest, ThoseLedIntoTheMatchKeepTheirSeatsWhenItsNewMasterHoldsNoS
     // leads them follows its own command.
     for (const StartFault& fault : std::vector<StartFault>{{"Players4", At::Load, {0, 1}},
                                                            {"Players4", At::Load, {2, 3}},
+                                                           {"Players4", At::Load, {2, 3}, true, 11},
                                                            {"Players4", At::Load, {0}, false, 11},
                                                            {"Team2v2", At::Load, {0, 3}},
                                                            {"Team2v2", At::Load, {0}, false}}) {

@@ -279,9 +279,8 @@ Routine MultiplayerJoiningUI::WaitForPlayerData() {
                           std::max(0.0, since + kSecondsForSeatList - Time::Real()), NotSeated());
         AWAIT(seated);
         if (seated.TimedOut()) co_return;
-        if (hasList()) break;
         const double keptUntil = led + MultiplayerDataController::kSecondsForAbsentPeople;
-        const OthersWait back = WaitForOthers([=] { return !isOut(); },
+        const OthersWait back = WaitForOthers([=] { return hasList() || !isOut(); },
                                               std::max(0.0, keptUntil - Time::Real()), NotSeated());
         AWAIT(back);
         if (back.TimedOut()) co_return;

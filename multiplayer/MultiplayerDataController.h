@@ -25,6 +25,9 @@ public:
     using SeatsCallback = std::function<void(const OnlineSeats&)>;
 
     static inline Ref<MultiplayerDataController> Instance;
+    /// How long the master keeps the seat of one who is away before the deal: long enough for a
+    /// cut connection, a restarted server or a stalled device to come back.
+    static constexpr double kSecondsForAbsentPeople = 15;
 
     /// The match being prepared or played involves other devices.
     bool IsMultiplayer = false;

@@ -145,9 +145,10 @@ public:
     void TakeTheLead() { SetMaster(UserId); }
     /// The room may have chosen another master while this device was away.
     void ForgetMaster() { SetMaster({}); }
-    /// This device follows a command into a room that its sender has made for the match, its own
-    /// command included: the sender is that room's master, whoever was master of the room before.
-    void FollowInto(const QString& leader) { SetMaster(leader); }
+    /// This device follows a load command into a room that its sender has made for the match, its
+    /// own command included: the sender is that room's master, whoever was master of the room
+    /// before, and those whom the command names are the match's players.
+    void FollowInto(const Json& command);
     /// From now on, only these may be the master of the room, and the first of them in the room's
     /// order of arrival is; empty lets any member be. It ends with the room.
     void ChooseMasterAmong(const QStringList& players);
@@ -192,8 +193,8 @@ public:
     /// The channel is not worth coming back to: its table has no seat for this device, or holds one
     /// who lost the lead for the rest of the search. One that merely waited for somebody slow is.
     bool IsSearchBarred() const;
-    /// Whom a master seats: the members of its room, and after them those of the search's table
-    /// whom it led there and who have not come yet, since a busy device may follow a moment late.
+    /// Whom a master seats: the members of its room, and after them the match's players who have
+    /// not come yet, since a busy device may follow a moment late, and one cut off comes back.
     QStringList PlayersToSeat() const;
     /// Leads the table of this channel into a room of its own, with a load or a join command: the
     /// name goes to each member of the table alone, since anybody else in the channel could take a
@@ -202,7 +203,8 @@ public:
     void LeadSearchInto(const char* kind, const QString& room);
     /// Leads the partner when there is one, and the room's members when it holds the whole table
     /// and this device is its master, into the match's room with a load command: those who follow
-    /// a moment late keep their seats there.
+    /// a moment late keep their seats there. This device follows its own command when the room
+    /// hands it back, or when the connection breaks first.
     void LeadRoomInto(const QString& room, const QString& partner = {});
     /// Names the room where two pairs meet to this device's partner, and again now and then while
     /// the partner is not there.
@@ -245,6 +247,7 @@ protected:
         SetMaster({});
         eligibleMasters_.clear();
         led_.clear();
+        ownLoad_ = nullptr;
     }
     /// A search has entered a matchmaking channel with a table of `seats`.
     void BeginSearchIn(const QString& channel, int seats);
@@ -307,13 +310,15 @@ private:
     /// A player of the table who was led into the match's room, or a partner led into the room
     /// where two pairs meet, and who is not there may have lost the command: it is named the room
     /// again, now and then, while this device is there.
-    Routine OfferRoomAgain(const char* kind, QString room, QStringList players);
+    Routine OfferRoomAgain(const char* kind, Json command, QStringList players);
     /// A load or a join command that names a sound room, privately or to the room: followed when
     /// its sender may lead, else held while this device searches. Either kind may come before its
     /// sender's answer on a slow link.
     void TakeCommand(const char* kind, const QString& sender, const Json& command);
     /// Goes where a command that is followed leads: the match's room, or the room where pairs meet.
     static void Follow(const char* kind, const Json& command);
+    /// A load command for the players whom this device leads into the match's room.
+    Json LoadCommand(const QString& room) const;
     bool IsDeposed(const QString& member) const {
         return search_.deposed.contains(member) || search_.misled.contains(member);
     }
@@ -325,6 +330,8 @@ private:
     QString master_;
     QStringList eligibleMasters_;
     RoutineHandle ownCommand_, offeringRoom_;
+    /// The load command that this device has sent to its room and not yet followed.
+    Json ownLoad_;
     /// Who led the search's table when the connection broke, or had led it and left for a match
     /// a moment before, and when that was.
     struct {
@@ -338,7 +345,9 @@ private:
         double at = 0;
         bool hasReturned = false;
     } givenUp_;
-    /// Those of the search's table whom this device led into its match's room.
+    /// The match's players whom this device led into its room, or whom the load command that it
+    /// followed there named, this device left out. Whoever seats the match seats them all, since a
+    /// new master may hold no seat list yet.
     QStringList led_;
     Search search_;
     /// Hosts whose invitation this device accepted, and who have not confirmed it yet.

@@ -9,6 +9,7 @@
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/RoomType.h"
+#include "platform/cloud/ServerCalls.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -81,6 +82,8 @@ void MultiplayerHandler::LoseConnection() {
         if (!leader.isEmpty() && leader != UserId) leaders.append(leader);
     }
     if (IsInSearchChannel() && !leaders.isEmpty()) lost_ = {.leaders = leaders, .at = Time::Real()};
+    // The room would have handed this device its own load command back, and the others follow it.
+    if (!ownLoad_.is_null()) TakeCommand(V_LoadScene, UserId, std::exchange(ownLoad_, nullptr));
     OnMultiplayerDisconnected();
 }
 
@@ -253,31 +256,56 @@ bool MultiplayerHandler::IsSearchBarred() const {
 }
 
 void MultiplayerHandler::LeadSearchInto(const char* kind, const QString& room) {
-    const Json command{{"R", room}};
     const bool isLoad = std::string_view(kind) == V_LoadScene;
-    led_.clear();
-    // Only to those who have answered: a silent member of the table may be anybody.
+    // Only those who have answered: a silent member of the table may be anybody.
+    QStringList led;
     for (const QString& member : PlayersInRoom().mid(0, search_.seats)) {
-        if (member == UserId || IsDeposed(member) || !search_.answered.contains(member)) continue;
-        RespondUser(member, kind, command);
-        if (isLoad) led_.append(member);
+        if (member != UserId && !IsDeposed(member) && search_.answered.contains(member))
+            led.append(member);
     }
+    led_ = isLoad ? led : QStringList();
+    const Json command = isLoad ? LoadCommand(room) : Json{{"R", room}};
+    for (const QString& member : led) RespondUser(member, kind, command);
     TakeTheLead();
-    ownCommand_ = After(Seconds(0), [this, command, isLoad] {
+    ownCommand_ = After(Seconds(0), [this, kind, command] {
         Json own = command;
         own["I"] = UserId;
-        TakeCommand(isLoad ? V_LoadScene : V_JoinRoom, UserId, own);
+        TakeCommand(kind, UserId, own);
     });
-    if (isLoad) offeringRoom_ = StartRoutine(OfferRoomAgain(V_LoadScene, room, led_));
+    if (isLoad) offeringRoom_ = StartRoutine(OfferRoomAgain(kind, command, led_));
+}
+
+Json MultiplayerHandler::LoadCommand(const QString& room) const {
+    Json players = Json::array({UserId});
+    for (const QString& player : led_) players.push_back(player);
+    return {{"R", room}, {"P", players}};
+}
+
+void MultiplayerHandler::FollowInto(const Json& command) {
+    const QString leader = JsonReader(command).Text("I");
+    SetMaster(leader);
+    // A list that does not name this device, or that no table holds, says nothing.
+    const Json& named = json::Field(command, "P");
+    QStringList players;
+    for (const Json& player : named.is_array() ? named : Json::array()) {
+        const QString id = json::AsText(player).value_or(QString());
+        if (server_calls::IsName(id) && !players.contains(id)) players.append(id);
+    }
+    const bool isSound = players.contains(UserId) && players.contains(leader) &&
+                         players.size() <= RoomType::Current().SeatCount();
+    led_ = isSound ? players : QStringList();
+    led_.removeAll(UserId);
 }
 
 void MultiplayerHandler::LeadPartnerInto(const QString& room, const QString& partner) {
-    RespondUser(partner, V_JoinRoom, {{"R", room}});
+    const Json command{{"R", room}};
+    RespondUser(partner, V_JoinRoom, command);
     // A partner cut off as the pair formed, or as it is named the room, hears of neither.
-    offeringRoom_ = StartRoutine(OfferRoomAgain(V_JoinRoom, room, {partner}));
+    offeringRoom_ = StartRoutine(OfferRoomAgain(V_JoinRoom, command, {partner}));
 }
 
-Routine MultiplayerHandler::OfferRoomAgain(const char* kind, QString room, QStringList players) {
+Routine MultiplayerHandler::OfferRoomAgain(const char* kind, Json command, QStringList players) {
+    const QString room = JsonReader(command).Text("R");
     bool wasIn = false;
     for (double offered = 0; offered < kSecondsOfOffers; offered += kSecondsBetweenOffers) {
         AWAIT(Seconds(kSecondsBetweenOffers));
@@ -285,24 +313,23 @@ Routine MultiplayerHandler::OfferRoomAgain(const char* kind, QString room, QStri
         if (wasIn && RoomName != room) co_return;
         wasIn = RoomName == room;
         for (const QString& player : players) {
-            if (wasIn && !PlayersInRoom().contains(player))
-                RespondUser(player, kind, {{"R", room}});
+            if (wasIn && !PlayersInRoom().contains(player)) RespondUser(player, kind, command);
         }
     }
 }
 
 void MultiplayerHandler::LeadRoomInto(const QString& room, const QString& partner) {
-    const Json command{{"R", room}};
     // A room that holds the whole table follows its master as one. Of one that does not, another
     // pair's host may lead some away, who would hold seats that are never taken.
     const bool isWhole = IsMaster() && PlayersInRoom().size() >= RoomType::Current().SeatCount();
     led_ = isWhole ? PlayersInRoom() : QStringList();
     led_.removeAll(UserId);
-    if (!partner.isEmpty()) {
-        SendLoadSceneCommand(partner, command);
-        if (!led_.contains(partner)) led_.append(partner);
-    }
+    if (!partner.isEmpty() && !led_.contains(partner)) led_.append(partner);
+    const Json command = LoadCommand(room);
+    if (!partner.isEmpty()) SendLoadSceneCommand(partner, command);
     SendLoadSceneCommand(command);
+    ownLoad_ = command;
+    ownLoad_["I"] = UserId;
 }
 
 QStringList MultiplayerHandler::PlayersToSeat() const {
@@ -323,6 +350,7 @@ void MultiplayerHandler::TakeCommand(const char* kind, const QString& sender, co
     // A host lost with the connection may only pass its partner the room where it meets the other
     // pair: there the seat list names the master.
     const bool isLoad = std::string_view(kind) == V_LoadScene;
+    if (isLoad && sender == UserId) ownLoad_ = nullptr;
     const bool leadsHere = IsInSearchChannel() && (sender == UserId || sender == SearchLeader() ||
                                                    sender == search_.followed);
     if (leadsHere || (isLoad && IsLostLeader(sender))) SetMaster(sender);

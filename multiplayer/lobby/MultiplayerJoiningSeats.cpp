@@ -43,7 +43,9 @@ void MultiplayerJoiningUI::OnPlayerJoinedOrLeft(const QString& userId, bool join
     if (joined && !IsInSearchChannel()) {
         const bool isAsking = isLeader && (!isSearchFinished || isGameRoomJoined);
         if (isAsking) MultiplayerHandler::Instance->AskUserDetails(userId);
-    } else if (!joined && isLeader && !isSearchFinished) {
+    } else if (!joined && isLeader && (!isSearchFinished || isGameRoomJoined)) {
+        // In the match's room, the one who has left may have been its master, and the others wait
+        // for a seat list from this device now.
         SeatPlayers();
     }
     Reconsider();

@@ -249,7 +249,7 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
     const QString room = JsonReader(data).TextOr("R");
     if (!room.isEmpty() && room != hub->RoomName) {
         // A pair's host may lead its partner away from a room whose master stays behind.
-        hub->FollowInto(leader);
+        hub->FollowInto(data);
         hub->JoinNewRoomAndLeaveOlder(room, Guard(this, [this](bool) { OnGameRoomJoined(); }));
     }
     StartRoutine(WaitForPlayerData());
@@ -266,11 +266,28 @@ Routine MultiplayerJoiningUI::WaitForPlayerData() {
                std::ranges::all_of(online->OnlinePlayers,
                                    [](const OnlineSeat& seat) { return seat->BelongsToPerson(); });
     };
-    // Nobody may follow into the room, or whoever leads it may not seat this player.
-    const OthersWait seated = WaitForOthers([=] { return isSeated() || isSeatedElsewhere(); },
-                                            kSecondsForSeatList, NotSeated());
-    AWAIT(seated);
-    if (seated.TimedOut()) co_return;
+    // Nobody may follow into the room, or whoever leads it may not seat this player. Out of the
+    // room, after a restart of the server say, no list can come: the wait counts again from when
+    // the device is back, as long as a master keeps the seat of one who is away.
+    MultiplayerHandler* hub = MultiplayerHandler::Instance;
+    const auto isOut = [hub] {
+        return !hub->IsConnected() || hub->GetPlayersCountInCurrentRoom() == 0;
+    };
+    const auto hasList = [=] { return isSeated() || isSeatedElsewhere(); };
+    const double led = Time::Real();
+    for (double since = led; !hasList();) {
+        const OthersWait seated =
+            WaitForOthers([=] { return hasList() || isOut(); },
+                          std::max(0.0, since + kSecondsForSeatList - Time::Real()), NotSeated());
+        AWAIT(seated);
+        if (seated.TimedOut()) co_return;
+        const double keptUntil = led + MultiplayerDataController::kSecondsForAbsentPeople;
+        const OthersWait back = WaitForOthers([=] { return hasList() || !isOut(); },
+                                              std::max(0.0, keptUntil - Time::Real()), NotSeated());
+        AWAIT(back);
+        if (back.TimedOut()) co_return;
+        since = Time::Real();
+    }
     if (!isSeated()) {
         AWAIT(NotSeated());
         co_return;

@@ -18,8 +18,6 @@ constexpr double kSecondsBetweenRequests = 3;
 constexpr double kSecondsUntilRecordIsLost = 10;
 // While no deal comes: until another device starts it, and until the match is given up.
 constexpr double kSecondsToStartDeal = 15, kSecondsToGiveUpDeal = 40;
-// Long enough for a cut connection, a restarted server or a stalled device to come back.
-constexpr double kSecondsForAbsentPeople = 15;
 
 }  // namespace
 

@@ -117,6 +117,8 @@ void ChatCloudHandler::JoinFirstFreeChannel(const SearchedChannel& searched) {
 }
 
 void ChatCloudHandler::JoinNewRoomAndLeaveOlder(const QString& room, JoinCallback callback) {
+    // Out of touch, the device is on its way to that room, and a loss meanwhile leads back there.
+    if (!isConnected) RoomName = room;
     WhenConnected([this, room, callback] {
         Subscribe(room, RoomType::Current().SeatCount(), callback);
         const QString older = std::exchange(RoomName, room);

@@ -82,10 +82,105 @@ protected:
         ADD_FAILURE() << "a device still waits";
     }
 
+    /// Where in the start a fault strikes: as the seat list is shown, just after the deal, or as
+    /// the search's leader has led everybody into the match's room and seated nobody there yet.
+    enum class At { SeatList, Deal, Load };
+    struct StartFault {
+        const char* seating;
+        At at;
+        /// Those whose links are cut, and kept so for `away` seconds longer than the server is
+        /// down.
+        std::vector<int> late;
+        bool restarts = true;
+        double away = 6;
+    };
+    /// After the fault, everybody meets at one table that has moved on since, with nobody sent
+    /// away, everybody named, and partners opposite.
+    void ExpectEverybodyBack(const StartFault& fault);
+
     ServerProcess server_;
     std::deque<FaultyLink> links_;
     std::optional<Party> party_;
 };
+
+void DealFaultTest::ExpectEverybodyBack(const StartFault& fault) {
+    const auto& [seating, at, late, restarts, away] = fault;
+    std::string trace = std::string(seating) + (restarts ? ", restart" : ", cut") + " at " +
+                        std::to_string(int(at)) + ", late:";
+    for (int person : late) trace += " " + std::to_string(person);
+    SCOPED_TRACE(trace);
+    const bool isTeams = std::string(seating) == "Team2v2";
+    const int people = std::string(seating) == "Players2" ? 2 : 4;
+    Party& party = Gather(people);
+    std::vector<std::string> names;
+    for (Driver* device : party.All()) names.push_back(device->Save()["PRF"]["N"]);
+    Search(seating);
+    const auto isShown = [](Driver& device) { return device.Shows("ALL PLAYERS JOINED."); };
+    if (at == At::Deal) WaitForDeal(party.All());
+    if (at == At::SeatList)
+        AdvanceUntil([&] { return party.Everybody(isShown); }, 40, "the seat list");
+    if (at == At::Load) {
+        // The first to search leads. Once it shows the others it ends the search, and its load
+        // command goes out a second later; from now on it hears nothing, and so seats nobody.
+        const auto hasTable = [&] {
+            return std::ranges::all_of(names,
+                                       [&](const auto& name) { return party[0].Shows(name); });
+        };
+        AdvanceUntil(hasTable, 60, "the leader's full table");
+        links_[0].Hold(false, true);
+        AdvanceTogether(party.All(), 2);
+        // Teams hold the list of the room where the pairs met.
+        for (int person = 1; person < people && !isTeams; ++person) {
+            EXPECT_FALSE(isShown(party[person])) << person;
+        }
+    }
+    // Nothing to wait for before the deal; after it, the match must go on from where it was.
+    const Json before = TableOf(party[0]);
+    if (restarts) server_.Kill();
+    for (int person : late) links_[person].Cut();
+    // What the leader was kept from hearing is lost with the fault.
+    if (at == At::Load && !std::ranges::count(late, 0)) {
+        links_[0].Cut();
+        links_[0].Mend();
+    }
+    // A fault after the deal asks the player, who answers at once.
+    bool hasEnded = false;
+    const auto advance = [&](double seconds) {
+        for (double waited = 0; waited < seconds && !hasEnded; waited += 0.5) {
+            AdvanceTogether(party.All(), 0.5);
+            hasEnded = AnybodyShows("Game has ended.");
+            for (Driver* device : party.All()) {
+                if (device->Shows("DISCONNECTED!")) device->Tap("Yes");
+            }
+        }
+    };
+    advance(1);
+    if (restarts) server_.Restart();
+    advance(away);
+    for (int person : late) links_[person].Mend();
+    const auto isBackTogether = [&] {
+        return AgreeOnTable(party.All()) && TableOf(party[0]) != before;
+    };
+    for (double waited = 0; waited < 40 && !hasEnded && !isBackTogether(); waited += 0.5) {
+        advance(0.5);
+    }
+    EXPECT_FALSE(hasEnded);
+    EXPECT_TRUE(isBackTogether());
+    for (int person = 0; person < people && isBackTogether(); ++person) {
+        for (int other = 0; other < people; ++other) {
+            EXPECT_TRUE(party[person].Shows(names[other])) << person << " does not name " << other;
+        }
+        // The first two to search pair up, and the next two. The first other player whom a table
+        // shows sits opposite.
+        const std::vector<std::string> texts = party[person].Look().texts;
+        const auto opposite = std::ranges::find_first_of(texts, names);
+        if (isTeams && opposite != texts.end()) {
+            EXPECT_EQ(*opposite, names[person ^ 1]) << person;
+        }
+    }
+    party_.reset();
+    links_.clear();
+}
 
 TEST_F(DealFaultTest, ACutWhileTheTableIsShownEndsInOneMatch) {
     for (int person : {0, 1}) {
@@ -286,6 +381,20 @@ TEST_F(DealFaultTest, OneWhoseSeatWentToABotLeavesAtOnceWhenBack) {
     AdvanceUntil([&] { return party[2].Shows("Game has ended."); }, 4, "the notice");
 }
 
+TEST_F(DealFaultTest, OneCutOffForGoodBeforeItsSeatListStopsWaitingOnceItsSeatIsNoLongerKept) {
+    Party& party = Gather(2);
+    const std::string other = party[1].Save()["PRF"]["N"];
+    Search();
+    AdvanceUntil([&] { return party[0].Shows(other); }, 30, "the leader's full table");
+    // The leader leads them into the match's room and hears nothing more, so seats nobody.
+    links_[0].Hold(false, true);
+    AdvanceTogether(party.All(), 2);
+    links_[1].Cut();
+    // Back within the 15 s that a master keeps its seat, it would have been seated.
+    AdvanceUntil([&] { return party[1].Shows("All players joined."); }, 20, "the bots");
+    links_[0].Hold(false, false);
+}
+
 TEST_F(DealFaultTest, TwoTeamsWhoseServerIsDownForAMomentBeforeTheDealMeetAtOneTable) {
     for (const double at : {3.5, 4.0, 4.5, 5.0}) {
         SCOPED_TRACE(at);
@@ -312,52 +421,26 @@ TEST_F(DealFaultTest, TwoTeamsWhoseServerIsDownForAMomentBeforeTheDealMeetAtOneT
 TEST_F(DealFaultTest, ThoseLastBackFromAServerDownAtTheStartFindTheirSeats) {
     // Whoever is back first must neither seat anew from those who are back by then, nor give the
     // match up before the others are back too.
-    struct Case {
-        const char* seating;
-        bool isDealt;
-        std::vector<int> late;
-    };
-    const std::vector<Case> cases = {{"Players4", false, {0, 1}},
-                                     {"Players4", false, {2, 3}},
-                                     {"Team2v2", false, {0, 3}},
-                                     {"Players2", true, {0}},
-                                     {"Players2", true, {1}}};
-    for (const auto& [seating, isDealt, late] : cases) {
-        SCOPED_TRACE(seating + std::to_string(late.front()));
-        Party& party = Gather(std::string(seating) == "Players2" ? 2 : 4);
-        Search(seating);
-        const auto isShown = [](Driver& device) { return device.Shows("ALL PLAYERS JOINED."); };
-        if (isDealt) WaitForDeal(party.All());
-        if (!isDealt) AdvanceUntil([&] { return party.Everybody(isShown); }, 40, "the seat list");
-        // Nothing to wait for before the deal; after it, the match must go on from where it was.
-        const Json before = TableOf(party[0]);
-        server_.Kill();
-        for (int person : late) links_[person].Cut();
-        // A fault after the deal asks the player, who answers at once.
-        bool hasEnded = false;
-        const auto advance = [&](double seconds) {
-            for (double waited = 0; waited < seconds && !hasEnded; waited += 0.5) {
-                AdvanceTogether(party.All(), 0.5);
-                hasEnded = AnybodyShows("Game has ended.");
-                for (Driver* device : party.All()) {
-                    if (device->Shows("DISCONNECTED!")) device->Tap("Yes");
-                }
-            }
-        };
-        advance(1);
-        server_.Restart();
-        advance(6);
-        for (int person : late) links_[person].Mend();
-        const auto isBackTogether = [&] {
-            return AgreeOnTable(party.All()) && TableOf(party[0]) != before;
-        };
-        for (double waited = 0; waited < 40 && !hasEnded && !isBackTogether(); waited += 0.5) {
-            advance(0.5);
-        }
-        EXPECT_FALSE(hasEnded);
-        EXPECT_TRUE(isBackTogether());
-        party_.reset();
-        links_.clear();
+    for (const StartFault& fault : std::vector<StartFault>{{"Players4", At::SeatList, {0, 1}},
+                                                           {"Players4", At::SeatList, {2, 3}},
+                                                           {"Team2v2", At::SeatList, {0, 3}},
+                                                           {"Players2", At::Deal, {0}},
+                                                           {"Players2", At::Deal, {1}}}) {
+        ExpectEverybodyBack(fault);
+    }
+}
+
+TEST_F(DealFaultTest, ThoseLedIntoTheMatchKeepTheirSeatsWhenItsNewMasterHoldsNoSeatList) {
+    // The first back in the room, or the first left there, has not had a seat list yet: it seats
+    // all whom the leader led, those away included. A leader of two pairs that is cut just as it
+    // leads them follows its own command.
+    for (const StartFault& fault : std::vector<StartFault>{{"Players4", At::Load, {0, 1}},
+                                                           {"Players4", At::Load, {2, 3}},
+                                                           {"Players4", At::Load, {2, 3}, true, 11},
+                                                           {"Players4", At::Load, {0}, false, 11},
+                                                           {"Team2v2", At::Load, {0, 3}},
+                                                           {"Team2v2", At::Load, {0}, false}}) {
+        ExpectEverybodyBack(fault);
     }
 }
 

@@ -405,6 +405,40 @@ TEST_F(HubTest, TheLeaderSeatsThoseThatItLedInTheMatchsRoomWhoeverCameToTheChann
     Advance(1);
 }
 
+/// The first back in the match's room, after a restart say, may hold no seat list yet: it seats
+/// whom the load command that it followed named, all of them or, for a list that could not be the
+/// leader's, nobody but those in the room.
+TEST_F(HubTest, ANewMasterWithoutASeatListSeatsThePlayersThatTheLoadCommandNamed) {
+    MultiplayerDataController::SetRoomProperties("010");
+    for (const char* id : {"leader", "other-", "third-", "fourth"}) Receive(id, "R", "D", Offer());
+    const std::pair<Json, QString> cases[] = {
+        {Json::array({"leader", "myself", "other-", "third-"}), "myself other- leader third-"},
+        {Json::array({"leader", 7, "myself", "other-"}), "myself other- leader B3*"},
+        {Json::array({"leader", "other-", "third-", "fourth"}), "myself B1* B2* B3*"},
+        {Json::array({"other-", "myself", "third-", "fourth"}), "myself B1* B2* B3*"},
+        {Json::array({"leader", "myself", "other-", "third-", "fourth"}), "myself B1* B2* B3*"},
+        {"leader myself", "myself B1* B2* B3*"}};
+    for (const auto& [players, seating] : cases) {
+        SCOPED_TRACE(players.dump());
+        MultiplayerJoiningUI* screen = MultiplayerJoiningUI::ShowUI();
+        screen->JoinRandomRoom();
+        hub_->RoomName = "channel";
+        hub_->members = {"leader", "myself", "other-", "third-"};
+        hub_->BeginSearchIn("channel", 4);
+        Receive("leader", "R", "D", Offer());
+        Receive("leader", "R", "L", {{"R", "room"}, {"P", players}});
+        EXPECT_EQ(hub_->MasterUserId, "leader");
+        hub_->RoomName = "room";
+        hub_->members = {"myself"};
+        hub_->MakeMeMaster();
+        online_->SendOnlinePlayerData(QString());
+        EXPECT_EQ(Seating(), seating);
+        screen->OnClosePressed();
+        Advance(1);
+        online_->Disconnect();
+    }
+}
+
 /// Who is the master of a room, and who leads a search, come from the room's one order of arrival,
 /// which every member sees alike, and never from the ids themselves.
 TEST_F(HubTest, TheMasterAfterTheMasterLeavesIsTheFirstInTheRoomsOrder) {

@@ -84,6 +84,8 @@ public:
     virtual void JoinRandomOrCreate(const QString& /*type*/) {}
     virtual void JoinRandomTeamMatchOrCreate(const QString& /*partner*/, const QString& /*type*/) {}
     virtual void AskPlayerToJoinMatch(const QString& /*player*/) {}
+    /// The room holds the whole table, and the details of each member have come: one who has not
+    /// answered yet, a device stopped as it arrived say, could only be seated as a bot.
     virtual bool EndSearchIfAllConnected() const { return false; }
     /// True when this device is alone, and the match therefore an offline one.
     virtual bool DisconnectIfSinglePlayerOrSendSceneLoadCommand() { return true; }

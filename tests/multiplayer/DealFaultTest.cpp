@@ -209,6 +209,23 @@ TEST_F(DealFaultTest,
     }
 }
 
+TEST_F(DealFaultTest, AHostStoppedAsItLeadsIsFollowedByThoseWhoGaveItUpMeanwhile) {
+    // The second pair's host as its pair forms, and the first pair's as the hosts meet: the other
+    // gives it up for its silence and searches on, and then hears its late command.
+    for (const auto& [person, at] : {std::pair{2, 0.1}, std::pair{0, 0.3}}) {
+        SCOPED_TRACE(person);
+        Party& party = Gather(4);
+        Search("Team2v2");
+        AdvanceTogether(party.All(), at);
+        std::vector<Driver*> others = party.All();
+        others.erase(others.begin() + person);
+        AdvanceTogether(others, 5);
+        AdvanceUntil([&] { return AgreeOnTable(party.All()); }, 40, "one table");
+        party_.reset();
+        links_.clear();
+    }
+}
+
 TEST_F(DealFaultTest, WhenAHostIsGoneForGoodAsTwoPairsMeetEachOfTheOthersEndsAtATable) {
     Party& party = Gather(4);
     Search("Team2v2");

@@ -84,6 +84,8 @@ public:
     virtual void JoinRandomOrCreate(const QString& /*type*/) {}
     virtual void JoinRandomTeamMatchOrCreate(const QString& /*partner*/, const QString& /*type*/) {}
     virtual void AskPlayerToJoinMatch(const QString& /*player*/) {}
+    /// The room holds the whole table, and the details of each member have come: one who has not
+    /// answered yet, a device stopped as it arrived say, could only be seated as a bot.
     virtual bool EndSearchIfAllConnected() const { return false; }
     /// True when this device is alone, and the match therefore an offline one.
     virtual bool DisconnectIfSinglePlayerOrSendSceneLoadCommand() { return true; }
@@ -156,9 +158,9 @@ public:
     /// that every member sees alike.
     bool IsFirstInRoom() const { return !UserId.isEmpty() && FirstEligibleMaster() == UserId; }
     /// The one rule of whose commands move this device: its own; in a matchmaking channel the
-    /// search's leader, or the one whose held load command it followed; elsewhere the master. And
-    /// for a short while after this device lost its connection in a search, the leader of its table
-    /// then, who may have led the others into their match meanwhile.
+    /// search's leader, or the one whose held or late command it followed; elsewhere the master.
+    /// And for a short while after this device lost its connection in a search, the leader of its
+    /// table then, who may have led the others into their match meanwhile.
     bool MayLead(const QString& sender) const;
     /// Whether this device leads: the search in its channel, or else the room as its master.
     bool Leads() const { return IsInSearchChannel() ? LeadsSearch() : IsMaster(); }
@@ -260,6 +262,9 @@ protected:
     /// Counts the answer of a member of the search's table, and follows a command that waited for
     /// it.
     void NoteSearchAnswer(const QString& sender);
+    /// The sender kept the table that this search gave up last waiting a short while ago, and has
+    /// spoken since: it was only busy. Its word counts once, while this device's table is not full.
+    bool IsGivenUpAndBack(const QString& sender) const;
     /// Goes back to the channel whose table the search gave up last.
     virtual void ReturnToGivenUpChannel() {}
     /// Asks each member of the search's table for its details, once, and notes when.

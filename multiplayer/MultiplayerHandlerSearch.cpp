@@ -186,12 +186,15 @@ void MultiplayerHandler::NoteSearchAnswer(const QString& sender) {
         return FollowHeldCommand();
     }
     // One who kept the table waiting was only busy: back to it, once, unless this table is full.
-    const bool isLate =
-        givenUp_.silent.contains(sender) && Time::Real() - givenUp_.at < kSecondsForLostTable;
-    if (!isLate || givenUp_.hasReturned || PlayersHeard() >= search_.seats) return;
+    if (!IsGivenUpAndBack(sender)) return;
     givenUp_ = {.hasReturned = true};
     Log::Info("Back to the table of one who was busy: " + sender);
     ReturnToGivenUpChannel();
+}
+
+bool MultiplayerHandler::IsGivenUpAndBack(const QString& sender) const {
+    return givenUp_.silent.contains(sender) && !givenUp_.hasReturned &&
+           Time::Real() - givenUp_.at < kSecondsForLostTable && PlayersHeard() < search_.seats;
 }
 
 QString MultiplayerHandler::SearchLeader() const {
@@ -341,20 +344,30 @@ QStringList MultiplayerHandler::PlayersToSeat() const {
 }
 
 void MultiplayerHandler::TakeCommand(const char* kind, const QString& sender, const Json& command) {
-    if (!MayLead(sender)) {
+    // The leader of a table that this search gave up, busy for a moment as it led it, led the
+    // others of that table on, and this device with them.
+    const bool mayLead = MayLead(sender);
+    const bool isGivenUpLeader = !mayLead && IsInSearchChannel() && IsGivenUpAndBack(sender);
+    if (!mayLead && !isGivenUpLeader) {
         HoldCommand(kind, sender, command);
         // Those before its sender may have been deposed already, or have gone.
         return FollowHeldCommand();
     }
     // The leader of the search becomes the master of its match, or of the room where pairs meet.
-    // A host lost with the connection may only pass its partner the room where it meets the other
-    // pair: there the seat list names the master.
+    // A host lost with the connection, or given up, may only pass its partner the room where it
+    // meets the other pair: there the seat list names the master.
     const bool isLoad = std::string_view(kind) == V_LoadScene;
     if (isLoad && sender == UserId) ownLoad_ = nullptr;
     const bool leadsHere = IsInSearchChannel() && (sender == UserId || sender == SearchLeader() ||
                                                    sender == search_.followed);
-    if (leadsHere || (isLoad && IsLostLeader(sender))) SetMaster(sender);
-    if (!leadsHere && !isLoad && IsLostLeader(sender)) SetMaster({});
+    const bool isLate = !leadsHere && (IsLostLeader(sender) || isGivenUpLeader);
+    if (leadsHere || (isLoad && isLate)) SetMaster(sender);
+    if (!isLoad && isLate) SetMaster({});
+    if (isGivenUpLeader) {
+        Log::Info("Followed the late command of one who was busy: " + sender);
+        givenUp_ = {.hasReturned = true};
+        search_.followed = sender;
+    }
     Follow(kind, command);
     lost_ = {};
 }

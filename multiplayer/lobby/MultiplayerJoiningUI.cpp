@@ -157,7 +157,8 @@ Routine MultiplayerJoiningUI::FinishSearch() {
                         !partnerId.isEmpty();
     if (IsInPairsRoom() && hub->IsMaster() && !hub->EndSearchIfAllConnected() && HasTimeLeft()) {
         // The room where the pairs met has lost one of them in the last second, who comes back
-        // into it within the search's time: its master waits rather than lead the others away.
+        // into it within the search's time, or holds one who has not answered yet, a busy device
+        // say: its master waits rather than lead the others away, or seat a bot for that one.
         SearchOn();
         co_return;
     } else if (isPair) {

@@ -158,7 +158,11 @@ void ChatCloudHandler::AskPlayerToJoinMatch(const QString& player) {
 }
 
 bool ChatCloudHandler::EndSearchIfAllConnected() const {
-    return GetPlayersCountInCurrentRoom() == RoomType::Current().SeatCount();
+    const QStringList members = PlayersInRoom();
+    return members.size() == RoomType::Current().SeatCount() &&
+           std::ranges::all_of(members, [this](const QString& member) {
+               return member == UserId || PlayersData.contains(member);
+           });
 }
 
 bool ChatCloudHandler::DisconnectIfSinglePlayerOrSendSceneLoadCommand() {

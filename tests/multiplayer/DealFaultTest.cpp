@@ -280,6 +280,47 @@ TEST_F(DealFaultTest, TwoPairsOfWhomOneIsCutAsTheirRoomIsLedToTheMatchMeetAtOneT
     }
 }
 
+TEST_F(DealFaultTest,
+       OneStoppedAsItComesIntoTheRoomWhereThePairsMeetIsWaitedForWhileTheSearchLasts) {
+    for (const double seconds : {5.0, 40.0}) {
+        SCOPED_TRACE(seconds);
+        Party& party = Gather(4);
+        Search("Team2v2");
+        // The last has just come into the room where the pairs meet, and not yet answered there.
+        AdvanceTogether(party.All(), 0.4);
+        const std::vector<Driver*> others = {&party[0], &party[1], &party[2]};
+        if (seconds < 20) {
+            AdvanceTogether(others, seconds);
+            AdvanceUntil([&] { return AgreeOnTable(party.All()); }, 30, "one table");
+        } else {
+            // Longer than the search: the others go on without it, with a bot in its seat, and it
+            // sits at no table of theirs once back.
+            WaitTogether(
+                others, [&] { return AgreeOnTable(others); }, seconds, "the others' deal");
+            ExpectNobodyAtATableOfOthers(60);
+        }
+        party_.reset();
+        links_.clear();
+    }
+}
+
+TEST_F(DealFaultTest, AHostStoppedAsItLeadsIsFollowedByThoseWhoGaveItUpMeanwhile) {
+    // The second pair's host as its pair forms, and the first pair's as the hosts meet: the other
+    // gives it up for its silence and searches on, and then hears its late command.
+    for (const auto& [person, at] : {std::pair{2, 0.1}, std::pair{0, 0.3}}) {
+        SCOPED_TRACE(person);
+        Party& party = Gather(4);
+        Search("Team2v2");
+        AdvanceTogether(party.All(), at);
+        std::vector<Driver*> others = party.All();
+        others.erase(others.begin() + person);
+        AdvanceTogether(others, 5);
+        AdvanceUntil([&] { return AgreeOnTable(party.All()); }, 40, "one table");
+        party_.reset();
+        links_.clear();
+    }
+}
+
 TEST_F(DealFaultTest, WhenAHostIsGoneForGoodAsTwoPairsMeetEachOfTheOthersEndsAtATable) {
     Party& party = Gather(4);
     Search("Team2v2");

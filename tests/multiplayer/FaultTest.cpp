@@ -374,12 +374,13 @@ std::vector<Strike> Strikes() {
                     // room; of teams, the first cut for long as the pairs meet, and the last
                     // stopped as they are led to their match; on delayed links, the last cut
                     // for a moment as its pair forms, the first cut in the room where the pairs
-                    // met, or the server restarted there; and the first cut for a moment as the
-                    // table loads.
+                    // met, the last stopped as it comes into that room, or the server restarted
+                    // there; and the first cut for a moment as the table loads.
                     const bool isTeamSplit =
                         delayed
                             ? (at == 0.5 && blow == Blow::Cut && seconds == 1 && isLast) ||
-                                  (at == 1 && isCut && person == 0) ||
+                                  (at == 1 &&
+                                   (isCut ? person == 0 : blow == Blow::Stop && isLast)) ||
                                   (at == 2 && blow == Blow::ServerRestart)
                             : (at == 0.5 &&
                                ((isLongCut && person == 0) || (blow == Blow::Stop && isLast))) ||

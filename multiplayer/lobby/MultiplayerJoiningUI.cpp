@@ -103,7 +103,9 @@ void MultiplayerJoiningUI::OnDisconnected() {
     const bool isInPairsRoom = IsInPairsRoom();
     if (isLoadCommandTaken_ || (!search_ && !isInPairsRoom) || searchingAgain_.IsRunning()) return;
     if (!isInPairsRoom) pairsRoom_.clear();
-    if (isSearchFinished) {
+    // Once the search's time is up, its end goes on without the connection: a device cut off for
+    // good plays bots, rather than end the search anew at each try to connect that fails.
+    if (isSearchFinished && HasTimeLeft()) {
         finishing_.Stop();
         SearchOn();
     }
@@ -116,7 +118,7 @@ Routine MultiplayerJoiningUI::SearchAgain() {
     if (!pairsRoom_.isEmpty()) {
         MultiplayerHandler::Instance->JoinNewRoomAndLeaveOlder(
             pairsRoom_, Guard(this, [this](bool joined) { OnPairsRoomRejoined(joined); }));
-    } else if (search_) {
+    } else if (search_ && HasTimeLeft()) {
         search_();
     }
 }

@@ -434,6 +434,22 @@ TEST_F(DealFaultTest, OneCutOffForGoodBeforeItsSeatListStopsWaitingOnceItsSeatIs
     // Back within the 15 s that a master keeps its seat, it would have been seated.
     AdvanceUntil([&] { return party[1].Shows("All players joined."); }, 20, "the bots");
     links_[0].Hold(false, false);
+    AdvanceUntil([&] { return !TableOf(party[1]).is_null(); }, 30, "the bots' table");
+}
+
+/// Whether it was still searching, ending the search or waiting for its seat list, one cut off for
+/// good plays bots once the search's time is up, however often it tries to connect again.
+TEST_F(DealFaultTest, ASearchCutOffForGoodPlaysBotsWhenItsTimeIsUp) {
+    for (const double at : {0.5, 8.0, 19.5, 21.0}) {
+        SCOPED_TRACE(at);
+        Party& party = Gather(1);
+        Search();
+        AdvanceTogether(party.All(), at);
+        links_[0].Cut();
+        AdvanceUntil([&] { return !TableOf(party[0]).is_null(); }, 30, "the bots' table");
+        party_.reset();
+        links_.clear();
+    }
 }
 
 TEST_F(DealFaultTest, TwoTeamsWhoseServerIsDownForAMomentBeforeTheDealMeetAtOneTable) {

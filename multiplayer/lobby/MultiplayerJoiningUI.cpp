@@ -101,7 +101,12 @@ void MultiplayerJoiningUI::StartHosting(const QString& partner,
 /// two pairs met, partner or host, goes back into that room, where the others wait for it.
 void MultiplayerJoiningUI::OnDisconnected() {
     const bool isInPairsRoom = IsInPairsRoom();
-    if (isLoadCommandTaken_ || (!search_ && !isInPairsRoom) || searchingAgain_.IsRunning()) return;
+    // A partner chosen in a search waits in no room for its host to name one.
+    const bool isPartner = !search_ && !teamLeaderId_.isEmpty();
+    if (isLoadCommandTaken_ || (!search_ && !isInPairsRoom && !isPartner) ||
+        searchingAgain_.IsRunning()) {
+        return;
+    }
     if (!isInPairsRoom) pairsRoom_.clear();
     // Once the search's time is up, its end goes on without the connection: a device cut off for
     // good plays bots, rather than end the search anew at each try to connect that fails.
@@ -120,6 +125,10 @@ Routine MultiplayerJoiningUI::SearchAgain() {
             pairsRoom_, Guard(this, [this](bool joined) { OnPairsRoomRejoined(joined); }));
     } else if (search_ && HasTimeLeft()) {
         search_();
+    } else if (HasTimeLeft()) {
+        // Back in time for the host's naming of the room, which goes on for only a few seconds,
+        // rather than at the slower pace of the transport's own tries.
+        MultiplayerHandler::Instance->ConnectToServer(false, {});
     }
 }
 

@@ -411,6 +411,9 @@ std::vector<Strike> Strikes() {
             }
         }
     }
+    // Between two of those moments: a partner cut for long just after it hears that its pair has
+    // formed, when it is in no room, and the transport's own tries would bring it back too late.
+    all.push_back({Shape::Team2v2, Blow::Cut, 3, 8, 0.8, true});
     return all;
 }
 

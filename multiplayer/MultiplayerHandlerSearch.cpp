@@ -275,7 +275,9 @@ void MultiplayerHandler::LeadSearchInto(const char* kind, const QString& room) {
         own["I"] = UserId;
         TakeCommand(kind, UserId, own);
     });
-    if (isLoad) offeringRoom_ = StartRoutine(OfferRoomAgain(kind, command, led_));
+    // A host of the other pair that lost the room's name with a cut is named it again, as anybody
+    // led to the match is.
+    offeringRoom_ = StartRoutine(OfferRoomAgain(kind, command, led));
 }
 
 Json MultiplayerHandler::LoadCommand(const QString& room) const {

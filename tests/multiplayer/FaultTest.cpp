@@ -411,9 +411,12 @@ std::vector<Strike> Strikes() {
             }
         }
     }
-    // Between two of those moments: a partner cut for long just after it hears that its pair has
-    // formed, when it is in no room, and the transport's own tries would bring it back too late.
+    // Between two of those moments, on delayed links: a partner cut for long just after it hears
+    // that its pair has formed, when it is in no room, and the transport's own tries would bring
+    // it back too late; and a host cut for a moment as it names the room where the pairs meet to
+    // the other host.
     all.push_back({Shape::Team2v2, Blow::Cut, 3, 8, 0.8, true});
+    all.push_back({Shape::Team2v2, Blow::Cut, 0, 1, 0.9, true});
     return all;
 }
 

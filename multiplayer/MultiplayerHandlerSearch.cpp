@@ -291,8 +291,10 @@ void MultiplayerHandler::FollowInto(const Json& command) {
     SetMaster(leader);
     // A list that does not name this device, or that no table holds, says nothing.
     const Json& named = json::Field(command, "P");
+    // Longer than a table, it is not read at all.
+    const bool fits = named.is_array() && named.size() <= size_t(RoomType::Current().SeatCount());
     QStringList players;
-    for (const Json& player : named.is_array() ? named : Json::array()) {
+    for (const Json& player : fits ? named : Json::array()) {
         const QString id = json::AsText(player).value_or(QString());
         if (server_calls::IsName(id) && !players.contains(id)) players.append(id);
     }
